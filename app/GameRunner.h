@@ -1,0 +1,11 @@
+#pragma once
+// Runs the game for a parsed command line: platform choice, scenes, the frame loop.
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// The process exit code: 0 after a normal run, 2 for a bad request (unknown scene).
+int RunGame(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// Registers every scene of the game with the World by build index (0 entry, 1 home, 2 battle)
+// and the test scenes by name.
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+void RegisterScenes(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) roots.push_back(root.get());
+    return roots;
+}
+
+}  // namespace engine

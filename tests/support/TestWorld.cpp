@@ -1,0 +1,79 @@
+#include "tests/support/TestWorld.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+
+namespace testing_support {
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "volley-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return (std::filesystem::temp_directory_path() / "volley-test").string();
+    return pattern;
+}
+
+}  // namespace
+
+TestWorld::TestWorld(uint32_t seed) : dataDir_(MakeTemporaryFolder()) {
+    engine::Paths::SetPersistentDataOverride(dataDir_);
+    engine::Prefs::ReloadForTests();
+    engine::Random::SetSourceForTests(nullptr);
+    engine::Random::InitState(seed);
+    world_ = std::make_unique<engine::World>(platform_);
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    engine::Random::SetSourceForTests(nullptr);
+    engine::Paths::SetPersistentDataOverride("");
+    engine::Prefs::ReloadForTests();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void TestWorld::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) world_->Step();
+}
+
+void TestWorld::RunSeconds(double seconds) {
+    const double end = engine::Time::timeAsDouble() + seconds - 1e-9;
+    while (engine::Time::timeAsDouble() < end) {
+        const double before = engine::Time::timeAsDouble();
+        world_->Step();
+        if (engine::Time::timeAsDouble() == before && engine::Time::timeScale() == 0) break;
+    }
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        world_->Step();
+    }
+    return condition();
+}
+
+void TestWorld::Tap(engine::Vector2 position, int finger) {
+    platform_.PressFinger(finger, position);
+    world_->Step();
+    platform_.ReleaseFinger(finger);
+    world_->Step();
+}
+
+void TestWorld::Drag(engine::Vector2 from, engine::Vector2 to, int steps, int finger) {
+    platform_.PressFinger(finger, from);
+    world_->Step();
+    for (int i = 1; i <= steps; ++i) {
+        platform_.MoveFinger(finger, from + (to - from) * (float(i) / float(steps)));
+        world_->Step();
+    }
+    platform_.ReleaseFinger(finger);
+    world_->Step();
+}
+
+}  // namespace testing_support
