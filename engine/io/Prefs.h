@@ -1,0 +1,35 @@
+#pragma once
+// The preference store: int, float and string values by key, kept in prefs.json in the
+// persistent-data folder as one flat JSON object. Read on first use; every change rewrites the
+// file at once. Main thread only.
+
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    // A missing key, or one holding another type, gives the default. Floats also read integers.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);  // NaN and infinities are refused
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes again if an earlier write failed; changes are otherwise saved as they happen.
+    static void Save();
+
+    // The file the store reads and writes (in the folder chosen at first use).
+    static std::string FilePath();
+
+    // Forgets what was read, so the next call reads the (possibly new) persistent-data folder.
+    static void ReloadForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/io/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "engine/io/File.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "tests/engine/io/TempFolder.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseFolder(folder_.Path()); }
+    void TearDown() override {
+        Paths::SetPersistentDataOverride("");
+        Prefs::ReloadForTests();
+    }
+    void UseFolder(const std::string& path) {
+        Paths::SetPersistentDataOverride(path);
+        Prefs::ReloadForTests();
+    }
+    std::string PrefsFile() const { return folder_.Child("prefs.json"); }
+    std::string FileText() const {
+        std::string text, error;
+        EXPECT_TRUE(File::ReadAllText(PrefsFile(), text, error)) << error;
+        return text;
+    }
+    void WriteFile(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(File::WriteAllTextAtomic(PrefsFile(), text, error)) << error;
+    }
+
+    engine_test::TempFolder folder_;
+};
+
+TEST_F(PrefsTest, MissingKeysGiveDefaultsAndWriteNothing) {
+    EXPECT_EQ(Prefs::GetInt("_tutorialIndex"), 0);
+    EXPECT_EQ(Prefs::GetInt("kalto_haptics_enabled", 1), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(Prefs::GetString("player_name", "Player"), "Player");
+    EXPECT_FALSE(Prefs::HasKey("player_name"));
+    EXPECT_FALSE(File::Exists(PrefsFile()));
+}
+
+TEST_F(PrefsTest, EveryChangeIsWrittenAsOneFlatObjectAndReadBack) {
+    Prefs::SetInt("_tutorialIndex", 3);
+    EXPECT_EQ(FileText(), R"({"_tutorialIndex":3})");
+    Prefs::SetFloat("volume", 0.1f);
+    Prefs::SetString("player_name", "Zoë \"Z\"");
+    Prefs::SetInt("_tutorialIndex", 5);
+    EXPECT_EQ(FileText(), R"({"_tutorialIndex":5,"volume":0.1,"player_name":"Zoë \"Z\""})");
+
+    Prefs::ReloadForTests();
+    EXPECT_EQ(Prefs::GetInt("_tutorialIndex"), 5);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("player_name"), "Zoë \"Z\"");
+    EXPECT_TRUE(Prefs::HasKey("volume"));
+}
+
+TEST_F(PrefsTest, ValuesOfAnotherTypeReadAsTheDefault) {
+    WriteFile(R"({"i":7,"f":2.5,"s":"text","big":5000000000,"flag":true,"list":[1],"whole":2.0})");
+    EXPECT_EQ(Prefs::GetInt("i"), 7);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("i"), 7.0f);  // integers read as floats
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);        // but floats are not truncated to integers
+    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(Prefs::GetString("i", "none"), "none");
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("big", -1), -1);  // out of range
+    // Kinds the store can't hold are dropped.
+    EXPECT_FALSE(Prefs::HasKey("flag"));
+    EXPECT_FALSE(Prefs::HasKey("list"));
+
+    Prefs::SetString("i", "now text");
+    EXPECT_EQ(Prefs::GetInt("i", -1), -1);
+    EXPECT_EQ(Prefs::GetString("i"), "now text");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllRewriteTheFile) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::DeleteKey("a");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(FileText(), R"({"b":2})");
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(FileText(), "{}");
+}
+
+TEST_F(PrefsTest, UnreadableFileLogsOneErrorAndStartsEmpty) {
+    const char* broken[] = {"{not json", "[1,2,3]", "\"text\""};
+    for (const char* text : broken) {
+        WriteFile(text);
+        Prefs::ReloadForTests();
+        testing_support::LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("a", 9), 9) << text;
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << text;
+        EXPECT_EQ(log.Lines().size(), 1u) << text;
+
+        Prefs::SetInt("a", 1);  // the next change replaces the broken file
+        EXPECT_EQ(FileText(), R"({"a":1})");
+    }
+}
+
+TEST_F(PrefsTest, FileWithByteOrderMarkIsRead) {
+    WriteFile("\xEF\xBB\xBF{\"a\":4}");
+    EXPECT_EQ(Prefs::GetInt("a"), 4);
+}
+
+TEST_F(PrefsTest, WriteFailureIsLoggedAndKeepsTheValueInMemory) {
+    std::filesystem::create_directories(folder_.Child("prefs.json/blocked"));
+    testing_support::LogCapture log;
+    Prefs::SetInt("a", 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    ASSERT_EQ(log.Messages(LogType::Error).size(), 1u);
+    EXPECT_NE(log.Messages(LogType::Error)[0].find("Can't save preferences"), std::string::npos);
+
+    // Save retries once the way is clear.
+    std::filesystem::remove_all(folder_.Child("prefs.json"));
+    Prefs::Save();
+    EXPECT_EQ(FileText(), R"({"a":1})");
+}
+
+TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
+    testing_support::LogCapture log;
+    Prefs::SetFloat("f", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(Prefs::HasKey("f"));
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
+}
+
+TEST_F(PrefsTest, ReloadReadsANewDataFolder) {
+    Prefs::SetInt("a", 1);
+    engine_test::TempFolder other;
+    UseFolder(other.Path());
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::SetInt("a", 2);
+    UseFolder(folder_.Path());
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace engine
