@@ -46,6 +46,7 @@ World::World(Platform& platform) : platform_(platform) {
 
 World::~World() {
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (WorldSystem* system : SortedSystems()) system->SceneUnloading(*scene);
         for (GameObject* root : scene->GetRootGameObjects()) Destroy(*root, 0);
     }
     ProcessDestroys();
