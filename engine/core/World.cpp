@@ -176,8 +176,8 @@ std::vector<WorldSystem*> World::SortedSystems() const { return sortedSystems_; 
 std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>>::iterator World::AddSystem(
     std::type_index type, std::unique_ptr<WorldSystem> system) {
     auto it = systems_.emplace(type, std::move(system)).first;
-    sortedSystems_.clear();
-    for (auto& [key, value] : systems_) sortedSystems_.push_back(value.get());
+    // Equal priorities keep the order in which the systems were first used.
+    sortedSystems_.push_back(it->second.get());
     std::stable_sort(sortedSystems_.begin(), sortedSystems_.end(),
                      [](const WorldSystem* a, const WorldSystem* b) { return a->Priority() < b->Priority(); });
     return it;
