@@ -42,8 +42,8 @@ RectTransform& CreateRect(const std::string& name, Transform& parent, Anchors an
     return rect;
 }
 
-Image& CreateImage(const std::string& name, Transform& parent, Anchors anchors, Vector2 position, Vector2 size,
-                   const std::string& sprite, Color color) {
+Image& CreateImage(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
+                   Vector2 size, const std::string& sprite, Color color) {
     RectTransform& rect = CreateRect(name, parent, anchors, position, size);
     Image& image = rect.gameObject().AddComponent<Image>();
     if (!sprite.empty()) image.SetSprite(sprite);
@@ -63,8 +63,8 @@ Text& CreateText(const std::string& name, Transform& parent, Anchors anchors, Ve
     return label;
 }
 
-Button& CreateButton(const std::string& name, Transform& parent, Anchors anchors, Vector2 position, Vector2 size,
-                     const std::string& sprite, const std::string& label, float fontSize) {
+Button& CreateButton(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
+                     Vector2 size, const std::string& sprite, const std::string& label, float fontSize) {
     Image& image = CreateImage(name, parent, anchors, position, size, sprite);
     image.type = Image::Type::Sliced;
     Button& button = image.gameObject().AddComponent<Button>();

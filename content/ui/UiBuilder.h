@@ -31,7 +31,8 @@ struct Anchors {
 };
 
 // A screen-overlay canvas with a scaler and a raycaster.
-engine::GameObject& CreateOverlayCanvas(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
+engine::GameObject& CreateOverlayCanvas(const std::string& name, int sortingOrder,
+                                        engine::Transform* parent = nullptr);
 // The scene's pointer dispatcher.
 engine::GameObject& CreateEventSystem();
 
@@ -42,8 +43,8 @@ engine::Image& CreateImage(const std::string& name, engine::Transform& parent, A
                            engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
                            engine::Color color = engine::Color::WHITE);
 engine::Text& CreateText(const std::string& name, engine::Transform& parent, Anchors anchors,
-                         engine::Vector2 position, engine::Vector2 size, const std::string& text, float fontSize,
-                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                         engine::Vector2 position, engine::Vector2 size, const std::string& text,
+                         float fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                          engine::Color color = engine::Color::WHITE);
 // A sliced button sprite with a centred label (the label is the button's first child).
 engine::Button& CreateButton(const std::string& name, engine::Transform& parent, Anchors anchors,
