@@ -1,0 +1,54 @@
+#pragma once
+// The user interface's part in the frame. In the Input phase it brings layouts up to date and
+// lets the current EventSystem dispatch the fingers; in the Render phase it brings layouts up to
+// date again for drawing. It also keeps the lists of canvases, raycasters, layout groups and
+// event systems that are enabled.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Canvas;
+class EventSystem;
+class InputField;
+class LayoutGroup;
+
+class UISystem : public WorldSystem {
+public:
+    void Input() override;
+    void Render() override;
+
+    // Every enabled canvas that draws on its own (roots, and nested canvases that override
+    // sorting), back to front: world-space canvases first, then overlays by sorting order and
+    // hierarchy order. Each batch lists its graphics in draw order.
+    std::vector<UICanvasBatch> CollectDrawBatches();
+    // Runs every enabled layout group and content size fitter whose inputs changed.
+    void RefreshLayouts();
+
+    // The first enabled event system (in the order they were enabled), or nullptr.
+    EventSystem* currentEventSystem() const;
+
+    // The input field that takes typed text, or nullptr.
+    InputField* focusedInputField() const { return focusedField_.Get(); }
+
+    // Registration, by the components themselves.
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+    void Add(EventSystem& system);
+    void Remove(EventSystem& system);
+    void Add(LayoutGroup& group);
+    void Remove(LayoutGroup& group);
+    void SetFocusedInputField(InputField* field);
+
+private:
+    std::vector<Canvas*> canvases_;
+    std::vector<EventSystem*> eventSystems_;
+    std::vector<LayoutGroup*> layoutGroups_;
+    Ref<InputField> focusedField_;
+};
+
+}  // namespace engine
