@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,10 @@
 #include "engine/io/Clipboard.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/OffscreenRenderer.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/ui/SpriteManifest.h"
+#include "engine/ui/SpriteRegistry.h"
 
 namespace app {
 
@@ -18,15 +23,40 @@ namespace {
 
 constexpr int ENTRY_SCENE_INDEX = 0;
 
-std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
-    if (!options.headless) {
-        engine::Log::Warning("This build has no window yet; running headless");
-    }
+bool DevelopmentBuild(const AppOptions& options) {
+    return options.dev.value_or(VOLLEY_DEVELOPMENT_BUILD != 0);
+}
+
+std::unique_ptr<engine::Platform> MakeHeadlessPlatform(const AppOptions& options) {
     auto platform = std::make_unique<engine::HeadlessPlatform>();
     platform->SetFrameDeltaSeconds(options.dt);
     platform->SetScreenSize({options.width, options.height});
-    platform->SetDevelopmentBuild(options.dev.value_or(VOLLEY_DEVELOPMENT_BUILD != 0));
+    platform->SetDevelopmentBuild(DevelopmentBuild(options));
     return platform;
+}
+
+// The window, unless --headless; without a window a bounded run (--frames, --seconds) goes on
+// headless, an open-ended one can't. Headless runs keep the fixed frame time and scripted input
+// whatever else is asked; a screenshot is drawn from their last frame offscreen.
+std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options) {
+    if (options.headless) return MakeHeadlessPlatform(options);
+    engine::SdlPlatformOptions windowOptions;
+    windowOptions.screenSize = {options.width, options.height};
+    windowOptions.developmentBuild = DevelopmentBuild(options);
+    auto window = std::make_unique<engine::SdlPlatform>(windowOptions);
+    if (window->IsOpen()) return window;
+    if (!options.frames && !options.seconds) return nullptr;
+    engine::Log::Warning("No window could be opened; running headless");
+    return MakeHeadlessPlatform(options);
+}
+
+// Writes the last frame: the window's own, or drawn offscreen from the world as it ended.
+bool WriteScreenshot(engine::Platform& platform, engine::World& world, const std::string& path) {
+    if (auto* window = dynamic_cast<engine::SdlPlatform*>(&platform); window && window->IsOpen()) {
+        return window->SaveScreenshot(path);
+    }
+    engine::OffscreenRenderer offscreen(platform.ScreenSize());
+    return offscreen.RenderToPng(world, path);
 }
 
 }  // namespace
@@ -35,16 +65,24 @@ int RunGame(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentDataOverride(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.autoplay) engine::Log::Warning("--autoplay is not available in this build yet");
-    if (!options.screenshot.empty()) engine::Log::Warning("--screenshot is not available in this build yet");
 
     std::unique_ptr<engine::Platform> platform = MakePlatform(options);
+    if (!platform) {
+        std::cerr << "volley: no window could be opened (see the log); use --headless to run without one\n";
+        return 1;
+    }
+    bool screenshotWritten = true;
     engine::Clipboard::SetPlatform(platform.get());
+    // Sound goes to a real device only with a window; headless runs play on the silent one.
+    engine::AudioSystem::UseOpenAL(dynamic_cast<engine::SdlPlatform*>(platform.get()) != nullptr);
     {
         engine::World world(*platform);
+        engine::SpriteManifest::RegisterShippedSprites(world.GetSystem<engine::SpriteRegistry>());
         content::RegisterScenes(world);
         if (!options.scene.empty()) {
             if (!world.HasScene(options.scene)) {
                 std::cerr << "volley: unknown scene '" << options.scene << "'\n";
+                engine::Clipboard::SetPlatform(nullptr);
                 return 2;
             }
             world.LoadSceneImmediately(options.scene);
@@ -62,9 +100,11 @@ int RunGame(const AppOptions& options) {
             while (world.Step()) {
             }
         }
+        if (!options.screenshot.empty())
+            screenshotWritten = WriteScreenshot(*platform, world, options.screenshot);
     }
     engine::Clipboard::SetPlatform(nullptr);
-    return 0;
+    return screenshotWritten ? 0 : 1;
 }
 
 }  // namespace app

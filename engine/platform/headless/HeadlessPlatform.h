@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/platform/FingerTracker.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     Vector2Int ScreenSize() const override { return screenSize_; }
     ScreenRect SafeArea() const override;
     RefreshRate DisplayRefreshRate() const override { return refreshRate_; }
-    const std::vector<Finger>& Fingers() const override { return fingers_; }
+    const std::vector<Finger>& Fingers() const override { return fingers_.Fingers(); }
     std::vector<bool> TakeFocusChanges() override;
     void ApplyFramePolicy(const FramePolicy& policy) override { framePolicy_ = policy; }
     FramePolicy CurrentFramePolicy() const override { return framePolicy_; }
@@ -55,16 +56,6 @@ public:
     int PolledFrames() const { return polledFrames_; }
 
 private:
-    enum class ActionKind { Press, Move, Release };
-    struct FingerAction {
-        ActionKind kind;
-        int id;
-        Vector2 position;
-    };
-
-    Finger* FindFinger(int id);
-    void ApplyFingerActions();
-
     double frameSeconds_ = 1.0 / 60.0;
     double simulatedRealtime_ = 0.0;
     bool useWallClock_ = false;
@@ -79,8 +70,7 @@ private:
     bool quitRequested_ = false;
     int polledFrames_ = 0;
 
-    std::vector<Finger> fingers_;
-    std::vector<FingerAction> queuedActions_;
+    FingerTracker fingers_;
     std::vector<bool> queuedFocusChanges_;
     std::vector<bool> focusChanges_;
 };

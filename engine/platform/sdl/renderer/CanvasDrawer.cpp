@@ -1,0 +1,245 @@
+#include "engine/platform/sdl/renderer/CanvasDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/platform/sdl/renderer/SpriteLibrary.h"
+#include "engine/platform/sdl/renderer/TextRenderer.h"
+#include "engine/platform/sdl/renderer/ViewProjector.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDissolve.h"
+#include "engine/ui/UIParticleEffect.h"
+#include "engine/ui/UIShine.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float ALIGNED_EPSILON = 0.01f;
+constexpr float GOLDEN_ANGLE_DEGREES = 137.508f;
+// Bands of decreasing strength that make a soft shine edge.
+constexpr int SHINE_LAYERS = 3;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < ALIGNED_EPSILON;
+}
+
+// A mesh that is one screen-aligned rectangle, with texture coordinates that follow its axes,
+// can be drawn as a plain image copy: much cheaper on the software renderer.
+bool AsAlignedImage(const std::vector<PaintVertex>& quad, Rect& destination, Rect& source, bool& flipX,
+                    bool& flipY) {
+    if (quad.size() != 4) return false;
+    size_t low = 0, high = 0;
+    for (size_t i = 1; i < 4; ++i) {
+        if (quad[i].position.x + quad[i].position.y < quad[low].position.x + quad[low].position.y) low = i;
+        if (quad[i].position.x + quad[i].position.y > quad[high].position.x + quad[high].position.y) high = i;
+    }
+    const PaintVertex& a = quad[low];
+    const PaintVertex& b = quad[high];
+    for (const PaintVertex& v : quad) {
+        const bool xAtA = Near(v.position.x, a.position.x), xAtB = Near(v.position.x, b.position.x);
+        const bool yAtA = Near(v.position.y, a.position.y), yAtB = Near(v.position.y, b.position.y);
+        if (!(xAtA || xAtB) || !(yAtA || yAtB)) return false;
+        if (!Near(v.uv.x, xAtA ? a.uv.x : b.uv.x) || !Near(v.uv.y, yAtA ? a.uv.y : b.uv.y)) return false;
+    }
+    if (b.position.x - a.position.x < 0.5f || b.position.y - a.position.y < 0.5f) return false;
+    destination = Rect::MinMaxRect(a.position.x, a.position.y, b.position.x, b.position.y);
+    flipX = a.uv.x > b.uv.x;
+    flipY = a.uv.y > b.uv.y;
+    source = Rect::MinMaxRect(std::min(a.uv.x, b.uv.x), std::min(a.uv.y, b.uv.y), std::max(a.uv.x, b.uv.x),
+                              std::max(a.uv.y, b.uv.y));
+    return source.width > 0.0f && source.height > 0.0f;
+}
+
+}  // namespace
+
+CanvasDrawer::CanvasDrawer(Painter& painter, SpriteLibrary& sprites, TextRenderer& text)
+    : painter_(painter), sprites_(sprites), text_(text) {}
+
+void CanvasDrawer::DrawBatch(const UICanvasBatch& batch) {
+    std::unique_ptr<ViewProjector> view;
+    if (batch.renderMode == RenderMode::WorldSpace) {
+        if (!batch.camera) return;
+        view = std::make_unique<ViewProjector>(*batch.camera);
+        painter_.PushClip(view->pixelRect());
+    }
+    for (const UIDrawItem& item : batch.items) DrawItem(item, view.get());
+    // Particle bursts need no graphic of their own; they draw over the canvas.
+    if (batch.canvas) {
+        for (const UIParticleEffect* effect :
+             batch.canvas->gameObject().GetComponentsInChildren<UIParticleEffect>()) {
+            if (effect->isActiveAndEnabled()) DrawParticles(*effect, view.get());
+        }
+    }
+    if (view) painter_.PopClip();
+}
+
+void CanvasDrawer::DrawItem(const UIDrawItem& item, const ViewProjector* view) {
+    if (!item.graphic || item.color.a <= 0.0f) return;
+    Color color = item.color;
+    // A dissolve fades the graphic out through its edge colour.
+    if (const auto* dissolve = item.graphic->GetComponent<UIDissolve>();
+        dissolve && dissolve->isActiveAndEnabled()) {
+        const float progress = dissolve->progress();
+        if (progress >= 1.0f) return;
+        const float a = color.a;
+        color = Color::Lerp(color, dissolve->edgeColor, std::min(1.0f, progress * 2.0f) * 0.6f);
+        color.a = a * (1.0f - progress);
+    }
+    if (item.clipped) painter_.PushClip(item.clipRect);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        DrawImage(*image, item, color, view);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        DrawText(*text, item, color, view);
+    }
+    if (const auto* shine = item.graphic->GetComponent<UIShine>(); shine && shine->isActiveAndEnabled()) {
+        DrawShine(*shine, item, view);
+    }
+    if (item.clipped) painter_.PopClip();
+}
+
+bool CanvasDrawer::ToScreen(const Matrix4x4& localToWorld, Vector2 local, const ViewProjector* view,
+                            Vector2& screen) const {
+    const Vector3 world = Vector3(localToWorld * Vector4(local, 0.0f, 1.0f));
+    if (!view) {
+        screen = Vector2(world);
+        return true;
+    }
+    float depth = 0.0f;
+    return view->Project(world, screen, depth);
+}
+
+bool CanvasDrawer::ScreenCorners(const UIDrawItem& item, const ViewProjector* view,
+                                 Vector2 (&corners)[4]) const {
+    for (int i = 0; i < 4; ++i) {
+        if (!view) {
+            corners[i] = Vector2(item.corners[size_t(i)]);
+            continue;
+        }
+        float depth = 0.0f;
+        if (!view->Project(item.corners[size_t(i)], corners[i], depth)) return false;
+    }
+    return true;
+}
+
+void CanvasDrawer::DrawImage(const Image& image, const UIDrawItem& item, const Color& color,
+                             const ViewProjector* view) {
+    (void)item;
+    const UIMesh mesh = image.BuildMesh();
+    if (mesh.empty()) return;
+    const Matrix4x4 model = image.transform().localToWorldMatrix();
+    scratch_.clear();
+    scratch_.reserve(mesh.vertices.size());
+    for (const UIMesh::Vertex& vertex : mesh.vertices) {
+        Vector2 screen;
+        if (!ToScreen(model, vertex.position, view, screen)) return;
+        scratch_.push_back({screen, color, vertex.uv});
+    }
+    const SpriteImage& sprite =
+        image.sprite().empty() ? sprites_.White() : sprites_.Get(image.sprite().name());
+
+    Rect destination, source;
+    bool flipX = false, flipY = false;
+    if (mesh.indices.size() == 6 && AsAlignedImage(scratch_, destination, source, flipX, flipY)) {
+        painter_.DrawImage(sprite.texture, source, destination, color, flipX, flipY);
+        return;
+    }
+    std::vector<PaintVertex> triangles;
+    triangles.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= scratch_.size() || b >= scratch_.size() || c >= scratch_.size()) continue;
+        triangles.insert(triangles.end(), {scratch_[a], scratch_[b], scratch_[c]});
+    }
+    painter_.FillTriangles(triangles, sprite.texture);
+}
+
+void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Color& color,
+                            const ViewProjector* view) {
+    if (text.text.empty()) return;
+    Vector2 corners[4];
+    if (!ScreenCorners(item, view, corners)) return;
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const Rect screen = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    // Canvas units to screen pixels, from how tall the element shows.
+    const RectTransform* rect = text.rectTransform();
+    const float localHeight = rect ? rect->rect().height : 0.0f;
+    const float scale =
+        localHeight > 0.0f ? screen.height / localHeight : std::fabs(text.transform().lossyScale().y);
+    TextStyle style;
+    style.fontSize = text.fontSize * scale;
+    style.color = color;
+    style.alignment = text.alignment;
+    style.wordWrap = text.wrapping;
+    style.bold = text.font.find("Bold") != std::string::npos || text.font.find("bold") != std::string::npos;
+    text_.Draw(painter_, sprites_, text.Runs(), screen, style);
+}
+
+void CanvasDrawer::DrawShine(const UIShine& shine, const UIDrawItem& item, const ViewProjector* view) {
+    const float progress = shine.progress();
+    if (progress <= 0.0f || progress >= 1.0f) return;
+    Vector2 corners[4];
+    if (!ScreenCorners(item, view, corners)) return;
+    // corners: bottom-left, top-left, top-right, bottom-right. The band runs up the element,
+    // leaning by its rotation, and sweeps from before the left edge to past the right one.
+    const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    const float lean = std::tan(std::clamp(shine.rotation, -80.0f, 80.0f) * 3.14159265f / 180.0f);
+    const float reach = 1.0f + std::fabs(lean);
+    const float centre = -shine.width - std::fabs(lean) + (reach + 2.0f * shine.width) * progress;
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    painter_.PushClip(Rect::MinMaxRect(low.x, low.y, high.x, high.y));
+    for (int layer = 0; layer < SHINE_LAYERS; ++layer) {
+        const float share =
+            1.0f - float(layer) / float(SHINE_LAYERS) * std::clamp(shine.softness, 0.0f, 1.0f);
+        const float half = shine.width * 0.5f * share;
+        const float strength =
+            std::clamp(shine.brightness, 0.0f, 4.0f) * 0.5f / float(SHINE_LAYERS) * item.color.a;
+        const Color light{strength, strength, strength, 1.0f};
+        const Vector2 quad[4] = {corners[0] + across * (centre - half), corners[0] + across * (centre + half),
+                                 corners[0] + across * (centre + half + lean) + up,
+                                 corners[0] + across * (centre - half + lean) + up};
+        painter_.DrawQuad(sprites_.White().texture, quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
+    }
+    painter_.PopClip();
+}
+
+void CanvasDrawer::DrawParticles(const UIParticleEffect& effect, const ViewProjector* view) {
+    const float progress = effect.progress();
+    if (progress <= 0.0f || progress >= 1.0f || effect.particleCount <= 0) return;
+    const auto* rect = dynamic_cast<const RectTransform*>(&effect.transform());
+    const Vector2 centre = rect ? rect->rect().Center() : Vector2(0.0f);
+    const Matrix4x4 model = effect.transform().localToWorldMatrix();
+    Vector2 origin, unitRight;
+    if (!ToScreen(model, centre, view, origin) || !ToScreen(model, centre + Vector2(1, 0), view, unitRight))
+        return;
+    const float pixelsPerUnit = std::max(1e-3f, glm::length(unitRight - origin));
+    const SpriteImage& image = effect.sprite.empty() ? sprites_.White() : sprites_.Get(effect.sprite.name());
+    const float travel = 1.0f - (1.0f - progress) * (1.0f - progress);  // eases out
+    Color color = effect.color;
+    color.a *= 1.0f - progress;
+    const int count = std::min(effect.particleCount, 500);
+    for (int i = 0; i < count; ++i) {
+        // Directions spread by the golden angle; distances vary a little per particle.
+        const float angle = GOLDEN_ANGLE_DEGREES * float(i) * 3.14159265f / 180.0f;
+        const float reach = 0.55f + 0.45f * float((i * 7919) % 101) / 100.0f;
+        const Vector2 offset = Vector2(std::cos(angle), std::sin(angle)) * (effect.spread * reach * travel);
+        Vector2 at;
+        if (!ToScreen(model, centre + offset, view, at)) continue;
+        const float half = 0.5f * effect.particleSize * pixelsPerUnit * (1.0f - 0.5f * progress);
+        painter_.DrawImage(image.texture, {}, {at.x - half, at.y - half, 2 * half, 2 * half}, color);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/platform/sdl/renderer/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder)
+    : painter_(renderer, screenSize),
+      sprites_(renderer, std::move(spritesFolder)),
+      text_(renderer),
+      worldDrawer_(painter_, sprites_),
+      canvasDrawer_(painter_, sprites_, text_) {}
+
+void SceneRenderer::Render(World& world) {
+    painter_.Clear(Color::BLACK);
+    std::vector<UICanvasBatch> batches;
+    if (UISystem* ui = world.FindSystem<UISystem>()) batches = ui->CollectDrawBatches();
+
+    if (RenderSystem* render = world.FindSystem<RenderSystem>()) {
+        for (Camera* camera : render->DrawnCameras()) {
+            std::vector<DepthItem> items;
+            const ViewProjector view(*camera);
+            for (const UICanvasBatch& batch : batches) {
+                if (batch.renderMode != RenderMode::WorldSpace || batch.camera != camera || !batch.canvas)
+                    continue;
+                const UICanvasBatch* drawn = &batch;
+                float back = view.DistanceOf(batch.canvas->transform().position());
+                if (const RectTransform* rect = batch.canvas->rectTransform()) {
+                    for (const Vector3& corner : rect->GetWorldCorners())
+                        back = std::max(back, view.DistanceOf(corner));
+                }
+                items.push_back({back, [this, drawn] { canvasDrawer_.DrawBatch(*drawn); }});
+            }
+            worldDrawer_.DrawCamera(*camera, render->DrawList(*camera), std::move(items));
+        }
+        if (world.platform().IsDevelopmentBuild()) {
+            if (Camera* main = render->MainCamera()) worldDrawer_.DrawGizmos(*main, render->GizmoFrame());
+        }
+    }
+    for (const UICanvasBatch& batch : batches) {
+        if (batch.renderMode == RenderMode::ScreenSpaceOverlay) canvasDrawer_.DrawBatch(batch);
+    }
+    text_.EndFrame();
+}
+
+}  // namespace engine
