@@ -1,5 +1,6 @@
 // Cost of the tween phase: many tweens playing (plain values, and transforms through the
-// shortcuts), and sequences made and removed every frame.
+// shortcuts), a crowd of long value tweens still running, and sequences made and removed every
+// frame.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int TWEEN_COUNT = 1000;
 constexpr int SEQUENCES_PER_FRAME = 16;
+constexpr int CROWD_TWEEN_COUNT = 10000;
+// Long enough that no tween of the crowd ends while the benchmark runs.
+constexpr float CROWD_TWEEN_SECONDS = 1.0e6f;
 
 void ThousandValueTweens(benchmark::State& state) {
     engine::HeadlessPlatform platform;
@@ -31,6 +35,32 @@ void ThousandValueTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * TWEEN_COUNT);
 }
 BENCHMARK(ThousandValueTweens);
+
+// One frame with ten thousand plain value tweens midway through a single long run each.
+void TenThousandRunningValueTweens(benchmark::State& state) {
+    engine::HeadlessPlatform platform;
+    engine::World world(platform);
+    std::vector<float> values(CROWD_TWEEN_COUNT, 0.0f);
+    for (size_t i = 0; i < values.size(); ++i) {
+        float& value = values[i];
+        engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, float(i + 1),
+                           CROWD_TWEEN_SECONDS);
+    }
+    world.Step();
+    if (engine::Tweens::TotalPlaying() != CROWD_TWEEN_COUNT) {
+        state.SkipWithError("the tweens are not all playing");
+        return;
+    }
+    for (auto _ : state) {
+        world.Step();
+        benchmark::DoNotOptimize(values.data());
+    }
+    if (engine::Tweens::TotalPlaying() != CROWD_TWEEN_COUNT) state.SkipWithError("some tweens ended early");
+    state.SetItemsProcessed(state.iterations() * CROWD_TWEEN_COUNT);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TenThousandRunningValueTweens);
 
 void ThousandTransformTweens(benchmark::State& state) {
     engine::HeadlessPlatform platform;

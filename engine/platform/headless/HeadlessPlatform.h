@@ -48,6 +48,8 @@ public:
     void PressFinger(int id, Vector2 position);
     void MoveFinger(int id, Vector2 position);
     void ReleaseFinger(int id);
+    // Every finger down ends as Canceled (the system took the touch away).
+    void CancelAllFingers() { fingers_.CancelAll(); }
     void QueueFocusChange(bool focused);
 
     // The next PollEvents returns false.

@@ -31,9 +31,13 @@ void InputManager::Awake() {
     trailingTouchPos = engine::Vector3(0.0f);
 }
 
+int InputManager::ScreenWidth() {
+    return engine::World::Current().platform().ScreenSize().x;
+}
+
 engine::Vector3 InputManager::ToScreenWidths(const engine::Vector3& pixels) {
-    // A zero-width screen would turn every position into infinities.
-    const float width = std::max(1.0f, float(engine::World::Current().platform().ScreenSize().x));
+    // Touches never start on a zero-width screen; the floor only keeps a stray call finite.
+    const float width = std::max(1.0f, float(ScreenWidth()));
     return engine::Vector3(pixels.x / width, pixels.y / width, 0.0f);
 }
 
@@ -77,6 +81,8 @@ void InputManager::OnPointerDown() {
         engine::Log::Warning("OnPointerDown is called but there is no finger!");
         return;
     }
+    // A zero-width screen (a minimised window) has no positions to measure in.
+    if (ScreenWidth() <= 0) return;
 
     activeFinger = first->id;
     touchState = TouchState::Start;
@@ -98,7 +104,7 @@ void InputManager::Update() {
 
     if (activeFinger) {
         const engine::Finger* finger = FollowedFinger();
-        if (!finger || IsFinished(finger->phase)) {
+        if (!finger || IsFinished(finger->phase) || ScreenWidth() <= 0) {
             EndTouch();
             return;
         }

@@ -58,6 +58,7 @@ private:
     // The followed finger's position in pixels, or the last sampled one once it is gone.
     engine::Vector3 FollowedFingerScreenPos() const;
     static engine::Vector3 ToScreenWidths(const engine::Vector3& pixels);
+    static int ScreenWidth();
 };
 
 }  // namespace game

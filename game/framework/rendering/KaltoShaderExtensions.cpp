@@ -74,7 +74,13 @@ bool KaltoShaderExtensions::IsAtLeastOne(float value) {
 void KaltoShaderExtensions::Fade(engine::Renderer& renderer, float to, float duration,
                                  FadeCallback callback) {
     if (!GameManager::instance) {
-        engine::Log::Error("Can't fade " + renderer.gameObject().name + ": no GameManager runs the fade");
+        // Nothing can run the fade over time: land on its end at once, so callers still go on.
+        engine::Log::Warning("No GameManager runs the fade of " + renderer.gameObject().name +
+                             "; it ends at once");
+        const std::shared_ptr<engine::Material> material = renderer.material();
+        SetKaltoShader(*material, IsAtLeastOne(to) ? KaltoShaderType::Opaque : KaltoShaderType::Transparent);
+        material->SetFloat(KaltoShaderUtilities::KaltoToonKeywords::alpha, to);
+        if (callback) callback(renderer);
         return;
     }
     const float from = GetAlpha(*renderer.material());

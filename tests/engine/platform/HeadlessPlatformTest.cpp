@@ -77,6 +77,14 @@ TEST(HeadlessPlatformTest, FingerPhasesFollowTheQueuedActions) {
            },
            "0:Ended@100,200 "},
           {[&](auto&) {}, "0:Began@150,260 "}}},
+        {"cancelling ends every finger down once, as Canceled",
+         {{[&](auto& p) {
+               p.PressFinger(0, A);
+               p.PressFinger(1, B);
+           },
+           "0:Began@100,200 1:Began@150,260 "},
+          {[&](auto& p) { p.CancelAllFingers(); }, "0:Canceled@100,200 1:Canceled@150,260 "},
+          {[&](auto&) {}, ""}}},
         {"actions on unknown fingers are ignored",
          {{[&](auto& p) {
                p.MoveFinger(7, A);

@@ -195,6 +195,15 @@ TEST_F(InputManagerTest, LosingFocusEndsTheTouchAtOnceAndTheLiftedFingerChangesN
     EXPECT_EQ(notes.size(), 5u);
 }
 
+TEST_F(InputManagerTest, AZeroWidthScreenGivesNoTouch) {
+    test.platform().SetScreenSize({0, 0});  // a minimised window
+    Press({10, 10});
+    input.OnPointerDown();  // even when a press reaches it
+    Release();
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(input.touchState, State::None);
+}
+
 TEST_F(InputManagerTest, APointerDownWithoutAFingerOnlyWarns) {
     input.OnPointerDown();
     EXPECT_EQ(test.log().Messages(engine::LogType::Warning),

@@ -225,13 +225,14 @@ TEST_F(FadeTest, ARendererDestroyedMidFadeStopsTheFade) {
     EXPECT_TRUE(GameManager::instance);
 }
 
-TEST_F(FadeTest, WithoutAGameManagerNothingFades) {
+TEST_F(FadeTest, WithoutAGameManagerTheFadeEndsAtOnceAndCallsBack) {
     engine::Object::Destroy(manager->gameObject());
     test.RunFrames(1);
-    KaltoShaderExtensions::Fade(*renderer, 0.0f, 0.2f);
-    test.RunFrames(30);
-    EXPECT_EQ(KaltoShaderExtensions::GetAlpha(*renderer->material()), 1.0f);
-    EXPECT_TRUE(test.log().Contains("no GameManager runs the fade"));
+    int callbacks = 0;
+    KaltoShaderExtensions::Fade(*renderer, 0.0f, 0.2f, [&](engine::Renderer&) { ++callbacks; });
+    EXPECT_EQ(KaltoShaderExtensions::GetAlpha(*renderer->material()), 0.0f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(test.log().Contains("No GameManager runs the fade"));
 }
 
 TEST_F(FadeTest, AMaterialThatNeverSetAlphaFadesFromOpaque) {

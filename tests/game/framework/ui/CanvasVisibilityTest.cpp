@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -113,5 +115,40 @@ TEST(BlendableTest, LongFramesLandExactlyAndTheRotationFormIsLinear) {
     rotation.Blend(1);
     EXPECT_NEAR(glm::degrees(glm::angle(rotation.currentValue)), 45.0f, 0.01f);
 }
+
+}  // namespace
+
+namespace {
+
+// ln(100) / 15 s after Show the remaining distance falls below 0.01 and the value snaps onto the
+// target, whatever the frame rate.
+class CanvasFadeRateTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CanvasFadeRateTest, SettlesExactlyAfterTheSameTimeAtAnyFrameRate) {
+    testing_support::TestWorld test;
+    const double frameSeconds = 1.0 / GetParam();
+    test.platform().SetFrameDeltaSeconds(frameSeconds);
+    CanvasGroup* group = nullptr;
+    CanvasVisibilityController* controller = nullptr;
+    {
+        ConstructionScope scope;
+        GameObject& object = GameObject::Create("Panel");
+        group = &object.AddComponent<CanvasGroup>();
+        controller = &object.AddComponent<CanvasVisibilityController>();
+        controller->startHidden = true;
+    }
+    const double settleSeconds = std::log(100.0) / 15.0;
+    for (float target : {1.0f, 0.0f}) {
+        target == 1.0f ? controller->Show() : controller->Hide();
+        int frames = 0;
+        while (group->alpha != target && frames < 1000) {
+            test.RunFrames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * frameSeconds, settleSeconds, frameSeconds + 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, CanvasFadeRateTest, ::testing::Values(30, 120));
 
 }  // namespace
