@@ -42,7 +42,9 @@ bool EndsWithPng(std::string_view name) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(text).append(1, '\'');
+    return quoted;
 }
 
 }  // namespace

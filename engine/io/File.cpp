@@ -72,13 +72,17 @@ bool File::ReadAllText(const std::string& path, std::string& out, std::string& e
 
 bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error) {
     std::filesystem::path target(path);
-    std::string folder = target.parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::filesystem::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string folder = folderPath.string();
     // Hidden and with its own suffix, so listings by the target's suffix never see it.
-    std::string temporary = (std::filesystem::path(folder) /
-                             ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(temporaryCounter++) + ".tmp"))
-                                .string();
+    std::string temporaryName(1, '.');
+    temporaryName.append(target.filename().string())
+        .append(1, '.')
+        .append(std::to_string(::getpid()))
+        .append(1, '.')
+        .append(std::to_string(temporaryCounter++))
+        .append(".tmp");
+    std::string temporary = (folderPath / temporaryName).string();
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -196,7 +196,8 @@ engine::RectTransform* ResourceController::CloneResourceIconWithText(int amount,
     engine::RectTransform* copy = CloneResourceIcon(iconScale);
     if (!copy || amount == 0) return copy;
     if (auto* label = copy->gameObject().GetComponentInChildren<engine::Text>(true)) {
-        label->text = amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+        label->text = std::to_string(amount);
+        if (amount > 0) label->text.insert(label->text.begin(), '+');
         label->color = amount > 0 ? FLASH_GREEN : FLASH_RED;
     }
     return copy;
