@@ -516,6 +516,7 @@ void World::ReplaceActiveScene(const SceneEntry& entry) {
     EndConstruction();
     // Objects that destroyed themselves in their creation step never reach their first frame.
     ProcessDestroys();
+    Log::Info("Scene '" + entry.name + "' loaded (build index " + std::to_string(entry.buildIndex) + ")");
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
