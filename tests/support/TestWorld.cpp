@@ -58,22 +58,30 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) 
     return condition();
 }
 
-void TestWorld::Tap(engine::Vector2 position, int finger) {
+void TestWorld::Press(engine::Vector2 position, int finger) {
     platform_.PressFinger(finger, position);
     world_->Step();
+}
+
+void TestWorld::Move(engine::Vector2 position, int finger) {
+    platform_.MoveFinger(finger, position);
+    world_->Step();
+}
+
+void TestWorld::Release(int finger) {
     platform_.ReleaseFinger(finger);
     world_->Step();
 }
 
+void TestWorld::Tap(engine::Vector2 position, int finger) {
+    Press(position, finger);
+    Release(finger);
+}
+
 void TestWorld::Drag(engine::Vector2 from, engine::Vector2 to, int steps, int finger) {
-    platform_.PressFinger(finger, from);
-    world_->Step();
-    for (int i = 1; i <= steps; ++i) {
-        platform_.MoveFinger(finger, from + (to - from) * (float(i) / float(steps)));
-        world_->Step();
-    }
-    platform_.ReleaseFinger(finger);
-    world_->Step();
+    Press(from, finger);
+    for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (float(i) / float(steps)), finger);
+    Release(finger);
 }
 
 }  // namespace testing_support

@@ -31,7 +31,11 @@ public:
     // Runs frames until the condition holds (checked before each frame); false if it never did.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10000);
 
-    // Input through the platform's finger list, so the real dispatch path runs. Pixel positions.
+    // Input through the platform's finger list, so the real dispatch path runs. Pixel positions;
+    // each call runs one frame.
+    void Press(engine::Vector2 position, int finger = 0);
+    void Move(engine::Vector2 position, int finger = 0);
+    void Release(int finger = 0);
     void Tap(engine::Vector2 position, int finger = 0);
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10, int finger = 0);
 

@@ -107,22 +107,10 @@ protected:
         return object;
     }
 
-    void Press(Vector2 at, int finger = 0) {
-        test.platform().PressFinger(finger, at);
-        test.RunFrames(1);
-    }
-    void Move(Vector2 to, int finger = 0) {
-        test.platform().MoveFinger(finger, to);
-        test.RunFrames(1);
-    }
-    void Release(int finger = 0) {
-        test.platform().ReleaseFinger(finger);
-        test.RunFrames(1);
-    }
-    void Tap(Vector2 at, int finger = 0) {
-        Press(at, finger);
-        Release(finger);
-    }
+    void Press(Vector2 at, int finger = 0) { test.Press(at, finger); }
+    void Move(Vector2 to, int finger = 0) { test.Move(to, finger); }
+    void Release(int finger = 0) { test.Release(finger); }
+    void Tap(Vector2 at, int finger = 0) { test.Tap(at, finger); }
 };
 
 }  // namespace ui_test

@@ -49,18 +49,9 @@ protected:
         test.RunFrames(1);
     }
 
-    void Press(Vector2 at, int finger = 0) {
-        test.platform().PressFinger(finger, at);
-        test.RunFrames(1);
-    }
-    void Move(Vector2 to, int finger = 0) {
-        test.platform().MoveFinger(finger, to);
-        test.RunFrames(1);
-    }
-    void Release(int finger = 0) {
-        test.platform().ReleaseFinger(finger);
-        test.RunFrames(1);
-    }
+    void Press(Vector2 at, int finger = 0) { test.Press(at, finger); }
+    void Move(Vector2 to, int finger = 0) { test.Move(to, finger); }
+    void Release(int finger = 0) { test.Release(finger); }
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
         for (const Note& note : notes) kinds.push_back(note.kind);

@@ -62,18 +62,9 @@ protected:
         return joystick;
     }
 
-    void Press(Vector2 at) {
-        test.platform().PressFinger(0, at);
-        test.RunFrames(1);
-    }
-    void Move(Vector2 to) {
-        test.platform().MoveFinger(0, to);
-        test.RunFrames(1);
-    }
-    void Release() {
-        test.platform().ReleaseFinger(0);
-        test.RunFrames(1);
-    }
+    void Press(Vector2 at) { test.Press(at); }
+    void Move(Vector2 to) { test.Move(to); }
+    void Release() { test.Release(); }
 
     testing_support::TestWorld test;
     input_test::TouchScene scene;
