@@ -14,14 +14,16 @@ namespace {
 
 constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
 
-template <class Def>
-RectDef RectPartOf(const Def& def) {
-    return {.name = def.name,
-            .anchors = def.anchors,
-            .pivot = def.pivot,
-            .position = def.position,
-            .size = def.size,
-            .active = def.active};
+// `target` placed on the rectangle of another definition.
+template <class Target, class Def>
+Target PlacedLike(const Def& def, Target target) {
+    target.name = def.name;
+    target.anchors = def.anchors;
+    target.pivot = def.pivot;
+    target.position = def.position;
+    target.size = def.size;
+    target.active = def.active;
+    return target;
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ RectTransform& MakeRect(Parent parent, const RectDef& def) {
 }
 
 Image& MakeImage(Parent parent, const ImageDef& def) {
-    RectTransform& rect = MakeRect(parent, RectPartOf(def));
+    RectTransform& rect = MakeRect(parent, PlacedLike(def, RectDef{}));
     Image& image = rect.gameObject().AddComponent<Image>();
     if (!def.sprite.empty()) image.SetSprite(def.sprite);
     image.color = def.color;
@@ -52,7 +54,7 @@ Image& MakeImage(Parent parent, const ImageDef& def) {
 }
 
 Text& MakeText(Parent parent, const TextDef& def) {
-    RectTransform& rect = MakeRect(parent, RectPartOf(def));
+    RectTransform& rect = MakeRect(parent, PlacedLike(def, RectDef{}));
     Text& label = rect.gameObject().AddComponent<Text>();
     label.text = def.text;
     label.fontSize = def.fontSize;
@@ -64,16 +66,9 @@ Text& MakeText(Parent parent, const TextDef& def) {
 }
 
 Button& MakeButton(Parent parent, const ButtonDef& def) {
-    RectDef rect = RectPartOf(def);
-    Image& image = MakeImage(parent, {.name = rect.name,
-                                      .anchors = rect.anchors,
-                                      .pivot = rect.pivot,
-                                      .position = rect.position,
-                                      .size = rect.size,
-                                      .active = rect.active,
-                                      .sprite = def.sprite,
-                                      .color = def.color,
-                                      .type = Image::Type::Sliced});
+    Image& image = MakeImage(
+        parent,
+        PlacedLike(def, ImageDef{.sprite = def.sprite, .color = def.color, .type = Image::Type::Sliced}));
     Button& button = image.gameObject().AddComponent<Button>();
     if (!def.label.empty()) {
         MakeText(image, {.name = "Label",
@@ -86,17 +81,10 @@ Button& MakeButton(Parent parent, const ButtonDef& def) {
 }
 
 Slider& MakeProgressBar(Parent parent, const BarDef& def) {
-    RectDef rect = RectPartOf(def);
-    Image& background = MakeImage(parent, {.name = rect.name,
-                                           .anchors = rect.anchors,
-                                           .pivot = rect.pivot,
-                                           .position = rect.position,
-                                           .size = rect.size,
-                                           .active = rect.active,
-                                           .sprite = "bar_back",
-                                           .color = def.backColor,
-                                           .type = Image::Type::Sliced,
-                                           .raycastTarget = false});
+    Image& background = MakeImage(parent, PlacedLike(def, ImageDef{.sprite = "bar_back",
+                                                                   .color = def.backColor,
+                                                                   .type = Image::Type::Sliced,
+                                                                   .raycastTarget = false}));
     RectTransform& fillArea = MakeRect(background, {.name = "Fill Area", .anchors = Anchors::Stretch()});
     Image& fill = MakeImage(fillArea, {.name = "Fill",
                                        .anchors = Anchors::Stretch(),
