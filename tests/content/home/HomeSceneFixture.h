@@ -1,0 +1,99 @@
+#pragma once
+// The real home scene, loaded headless on a 1080 x 1920 screen with fresh stores, and the
+// player's fingers on what it shows.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/Find.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/SpriteManifest.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/battle/data/TroopDatabaseSO.h"
+#include "game/framework/audio/HapticManager.h"
+#include "game/framework/resources/ResourceController.h"
+#include "game/home/leaderboard/LeaderboardManager.h"
+#include "game/home/troops/TroopStatsManager.h"
+#include "tests/support/Files.h"
+#include "tests/support/SceneQueries.h"
+#include "tests/support/TestWorld.h"
+
+namespace home_test {
+
+inline constexpr float POPUP_SETTLE_SECONDS = 0.5f;
+
+class HomeSceneFixture : public ::testing::Test {
+protected:
+    HomeSceneFixture() {
+        ForgetStores();
+        test.platform().SetScreenSize({1080, 1920});
+        engine::SpriteManifest::RegisterShippedSprites(test.world().GetSystem<engine::SpriteRegistry>());
+        content::RegisterScenes(test.world());
+    }
+    ~HomeSceneFixture() override { ForgetStores(); }
+
+    // Every static store forgets what it read, so the next use reads this test's data folder.
+    static void ForgetStores() {
+        game::ResourceController::Save::ResetForTests();
+        game::TroopDatabaseSO::ResetDataFileForTests();
+        game::TroopStatsManager::ResetForTests();
+        game::LeaderboardManager::ResetForTests();
+        game::HapticManager::ResetForTests();
+    }
+
+    // Loads the home scene and runs its first frames.
+    void OpenHome() {
+        test.world().LoadSceneImmediately(1);
+        test.RunFrames(2);
+    }
+
+    // A missing object fails the test (the throw ends it; gtest reports it).
+    engine::GameObject& Object(const std::string& name) {
+        engine::GameObject* found = testing_support::FindObjectNamed(name);
+        if (!found) throw std::runtime_error("no active object named " + name);
+        return *found;
+    }
+    template <class T>
+    T& Component(const std::string& name) {
+        T* component = Object(name).GetComponent<T>();
+        if (!component) throw std::runtime_error(name + " lacks the component asked for");
+        return *component;
+    }
+    std::string TextOf(engine::GameObject& parent, const std::string& child) {
+        engine::GameObject* found = testing_support::FindChildNamed(parent, child, true);
+        engine::Text* label = found ? found->GetComponent<engine::Text>() : nullptr;
+        return label ? label->text : "<no label " + child + ">";
+    }
+    std::string TextOf(const std::string& name) { return TextOf(Object(name), name); }
+
+    // A finger tap on the centre of the element, then time for fades and slides to settle.
+    void Tap(const std::string& name, float settleSeconds = POPUP_SETTLE_SECONDS) {
+        Tap(Object(name), settleSeconds);
+    }
+    void Tap(engine::GameObject& object, float settleSeconds = POPUP_SETTLE_SECONDS) {
+        test.Tap(testing_support::ScreenCentre(object));
+        if (settleSeconds > 0) test.RunSeconds(settleSeconds);
+    }
+    // The element `child` inside `parent` (a popup, a card).
+    void TapIn(const std::string& parent, const std::string& child,
+               float settleSeconds = POPUP_SETTLE_SECONDS) {
+        engine::GameObject* found = testing_support::FindChildNamed(Object(parent), child);
+        if (!found) throw std::runtime_error(parent + " has no active " + child);
+        Tap(*found, settleSeconds);
+    }
+
+    std::string FileBytes(const std::string& store) const {
+        return testing_support::ReadBytes(test.dataDir() + "/" + store + ".kalto");
+    }
+    void PlantFile(const std::string& store, const std::string& bytes) const {
+        testing_support::WriteBytes(test.dataDir() + "/" + store + ".kalto", bytes);
+    }
+
+    testing_support::TestWorld test;
+};
+
+}  // namespace home_test
