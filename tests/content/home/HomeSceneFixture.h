@@ -13,7 +13,16 @@
 #include "engine/ui/SpriteManifest.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/services/Haptics.h"
 #include "game/battle/data/TroopDatabaseSO.h"
+#include "game/battle/data/TroopSO.h"
+#include "game/framework/indicators/Indicator.h"
+#include "game/framework/indicators/IndicatorManager.h"
+#include "game/home/collection/TroopDisplayer.h"
+#include "game/framework/ui/IBasePopup.h"
+#include "game/home/profile/ToastMessagePopup.h"
 #include "game/framework/audio/HapticManager.h"
 #include "game/framework/resources/ResourceController.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
@@ -34,7 +43,10 @@ protected:
         engine::SpriteManifest::RegisterShippedSprites(test.world().GetSystem<engine::SpriteRegistry>());
         content::RegisterScenes(test.world());
     }
-    ~HomeSceneFixture() override { ForgetStores(); }
+    ~HomeSceneFixture() override {
+        engine::Time::SetTimeScale(1);
+        ForgetStores();
+    }
 
     // Every static store forgets what it read, so the next use reads this test's data folder.
     static void ForgetStores() {
@@ -43,6 +55,8 @@ protected:
         game::TroopStatsManager::ResetForTests();
         game::LeaderboardManager::ResetForTests();
         game::HapticManager::ResetForTests();
+        engine::AudioListener::ResetForTests();
+        engine::Haptics::ClearRecordedForTests();
     }
 
     // Loads the home scene and runs its first frames.
@@ -92,6 +106,35 @@ protected:
     void PlantFile(const std::string& store, const std::string& bytes) const {
         testing_support::WriteBytes(test.dataDir() + "/" + store + ".kalto", bytes);
     }
+
+    // The troop whose card sits in deck slot `slot`, or "" for an empty slot.
+    std::string DeckTroop(int slot) {
+        engine::GameObject* card =
+            testing_support::FindChildNamed(Object("Slot" + std::to_string(slot)), "TroopDeckCard(Clone)");
+        auto* display = card ? card->GetComponent<game::TroopDisplayer>() : nullptr;
+        return display && display->troopSO ? display->troopSO->name : "";
+    }
+    // The assign popup's row for a troop, or nullptr when it is not listed.
+    engine::GameObject* ListRow(const std::string& troop) {
+        engine::GameObject& rows = Object("Cards");
+        for (int i = 0; i < rows.transform().childCount(); ++i) {
+            engine::GameObject& row = rows.transform().GetChild(i).gameObject();
+            auto* display = row.GetComponent<game::TroopDisplayer>();
+            if (row.IsAlive() && display && display->troopSO && display->troopSO->name == troop) return &row;
+        }
+        return nullptr;
+    }
+    // Whether a badge shows on the element.
+    bool HasBadge(const std::string& name) {
+        game::Indicator* badge = game::IndicatorManager::FindIndicator(Object(name).transform());
+        return badge && badge->gameObject().activeSelf();
+    }
+    // The toast's text while it is shown, "" when hidden.
+    std::string Toast() {
+        game::ToastMessagePopup* toast = game::ToastMessagePopup::instance.Get();
+        return toast && toast->IsShown() ? TextOf(toast->gameObject(), "Message") : "";
+    }
+    bool IsShown(const std::string& popup) { return Component<game::IBasePopup>(popup).IsShown(); }
 
     testing_support::TestWorld test;
 };
