@@ -99,17 +99,15 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Creates ".<base>.<suffix>.tmp" in `folder` exclusively; a name already taken is drawn again.
-int CreateTemporary(const std::filesystem::path& folder, const std::string& base, std::string& temporary,
-                    std::string& error) {
+// -1 with errno set when no name could be created.
+int CreateTemporary(const std::filesystem::path& folder, const std::string& base, std::string& temporary) {
     for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
         std::string name(1, '.');
         name.append(base).append(1, '.').append(RandomSuffix()).append(TEMPORARY_EXTENSION);
         temporary = (folder / name).string();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    error = OsError("Can't create", temporary, errno);
     return -1;
 }
 
@@ -153,8 +151,11 @@ bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, 
     const std::string folder = folderPath.string();
     // Hidden and with its own suffix, so listings by the target's suffix never see it.
     std::string temporary;
-    int fd = CreateTemporary(folderPath, target.filename().string(), temporary, error);
-    if (fd < 0) return false;
+    int fd = CreateTemporary(folderPath, target.filename().string(), temporary);
+    if (fd < 0) {
+        error = OsError("Can't create", temporary, errno);
+        return false;
+    }
     auto fail = [&](const std::string& what, const std::string& where) {
         int errorNumber = errno;
         if (fd >= 0) ::close(fd);
@@ -206,8 +207,11 @@ int File::RemoveStaleTemporaries(const std::string& folder) {
 
 bool File::CanCreateFilesIn(const std::string& folder, std::string& error) {
     std::string temporary;
-    const int fd = CreateTemporary(folder, "write-check", temporary, error);
-    if (fd < 0) return false;
+    const int fd = CreateTemporary(folder, "write-check", temporary);
+    if (fd < 0) {
+        error = OsError("Can't create files in", folder, errno);
+        return false;
+    }
     ::close(fd);
     ::unlink(temporary.c_str());
     error.clear();
