@@ -30,8 +30,10 @@ void BuildImageGrid(Transform& canvas) {
     for (int row = 0; row < IMAGE_ROWS; ++row) {
         for (int column = 0; column < IMAGE_COLUMNS; ++column) {
             const Vector2 centre{cell.x * (float(column) + 0.5f), cell.y * (float(row) + 0.5f)};
-            content::CreateImage("Image " + std::to_string(row * IMAGE_COLUMNS + column), canvas,
-                                 content::Anchors::At(0, 0), centre, cell * 1.25f, "");
+            content::ui::MakeImage(canvas, {.name = "Image " + std::to_string(row * IMAGE_COLUMNS + column),
+                                            .anchors = content::Anchors::At(0, 0),
+                                            .position = centre,
+                                            .size = cell * 1.25f});
         }
     }
 }
@@ -53,9 +55,9 @@ void RaycastOverFiveHundredImages(benchmark::State& state) {
     World world(platform);
     {
         ConstructionScope scope;
-        GameObject& canvas = content::CreateOverlayCanvas("Canvas", 0);
+        GameObject& canvas = content::ui::MakeOverlayCanvas({.name = "Canvas"});
         BuildImageGrid(canvas.transform());
-        content::CreateEventSystem();
+        content::ui::MakeEventSystem();
     }
     world.Step();
     const EventSystem* events = EventSystem::current();

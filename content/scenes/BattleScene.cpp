@@ -1,10 +1,10 @@
 #include "content/scenes/BattleScene.h"
 
 #include "content/Assets.h"
+#include "content/scenes/ObjectBuilder.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/battle/level/BackgroundManager.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/framework/core/GameManager.h"
@@ -19,14 +19,14 @@ constexpr int HUD_SORT_ORDER = 10;
 const Vector2 BACKGROUND_SIZE{54.0f, 96.0f};
 
 Ref<GameObject> BuildBackground(Transform& parent, const std::string& name, const std::string& sprite) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition({0, 0, 40});
-    SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = BACKGROUND_SIZE;
-    renderer.faceCamera = true;
-    object.SetActive(false);
-    return object;
+    return objects::MakeSprite({.name = name,
+                                .parent = &parent,
+                                .position = {0, 0, 40},
+                                .active = false,
+                                .sprite = sprite,
+                                .size = BACKGROUND_SIZE,
+                                .faceCamera = true})
+        .gameObject();
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void BuildBattleScene(Scene&) {
     backgroundManager.backgrounds.push_back(
         BuildBackground(backgrounds.transform(), "Desert", "background_desert"));
 
-    GameObject& hud = CreateOverlayCanvas("HudCanvas", HUD_SORT_ORDER);
+    GameObject& hud = ui::MakeOverlayCanvas({.name = "HudCanvas", .sortingOrder = HUD_SORT_ORDER});
     BuildGoldCounter(hud.transform());
 }
 

@@ -28,17 +28,27 @@ T& CreateSurvivor(const std::string& name) {
 
 void BuildSceneLoader() {
     game::SceneLoader& loader = CreateSurvivor<game::SceneLoader>("SceneLoader");
-    GameObject& canvas = CreateOverlayCanvas("LoadingCanvas", LOADING_CANVAS_SORT_ORDER, &loader.transform());
+    GameObject& canvas = ui::MakeOverlayCanvas(
+        {.name = "LoadingCanvas", .sortingOrder = LOADING_CANVAS_SORT_ORDER, .parent = &loader.transform()});
     canvas.AddComponent<CanvasGroup>();
     game::CanvasVisibilityController& visibility = canvas.AddComponent<game::CanvasVisibilityController>();
     visibility.startHidden = true;
 
-    Image& panel = CreateImage("Panel", canvas.transform(), Anchors::Stretch(), {0, 0}, {0, 0}, "white",
-                               LOADING_BACKGROUND);
-    CreateImage("Logo", panel.transform(), Anchors::At(0.5f, 0.6f), {0, 0}, {320, 320}, "icon_crown");
-    CreateText("Title", panel.transform(), Anchors::At(0.5f, 0.45f), {0, 0}, {900, 160}, "Volley", 120);
-    Slider& progress = CreateProgressBar("ProgressBar", panel.transform(), Anchors::At(0.5f, 0.2f), {0, 0},
-                                         {760, 56}, PROGRESS_FILL);
+    Image& panel = ui::MakeImage(
+        canvas,
+        {.name = "Panel", .anchors = Anchors::Stretch(), .sprite = "white", .color = LOADING_BACKGROUND});
+    ui::MakeImage(
+        panel,
+        {.name = "Logo", .anchors = Anchors::At(0.5f, 0.6f), .size = {320, 320}, .sprite = "icon_crown"});
+    ui::MakeText(panel, {.name = "Title",
+                         .anchors = Anchors::At(0.5f, 0.45f),
+                         .size = {900, 160},
+                         .text = "Volley",
+                         .fontSize = 120});
+    Slider& progress = ui::MakeProgressBar(panel, {.name = "ProgressBar",
+                                                   .anchors = Anchors::At(0.5f, 0.2f),
+                                                   .size = {760, 56},
+                                                   .fillColor = PROGRESS_FILL});
 
     loader.visibility = &visibility;
     loader.progressSlider = &progress;

@@ -15,8 +15,8 @@ constexpr int MENU_SORT_ORDER = 10;
 void BuildHomeScene(Scene&) {
     BuildMainCamera();
     BuildSceneServices();
-    GameObject& canvas = CreateOverlayCanvas("MenuCanvas", MENU_SORT_ORDER);
-    CreateImage("Background", canvas.transform(), Anchors::Stretch(), {0, 0}, {0, 0}, "background_home");
+    GameObject& canvas = ui::MakeOverlayCanvas({.name = "MenuCanvas", .sortingOrder = MENU_SORT_ORDER});
+    ui::MakeImage(canvas, {.name = "Background", .anchors = Anchors::Stretch(), .sprite = "background_home"});
     BuildGoldCounter(canvas.transform());
 }
 

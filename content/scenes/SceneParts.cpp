@@ -30,29 +30,42 @@ Camera& BuildMainCamera() {
 }
 
 void BuildSceneServices() {
-    GameObject& events = CreateEventSystem();
+    GameObject& events = ui::MakeEventSystem();
     events.AddComponent<game::EventSystemDeduplicator>();
     GameObject::Create("PopupManager").AddComponent<game::PopupManager>();
     GameObject::Create("GlobalAudioManager").AddComponent<game::GlobalAudioManager>();
 }
 
 void BuildGoldCounter(Transform& canvas) {
-    RectTransform& managerRect = CreateRect("ResourceManager", canvas, Anchors::Stretch());
+    RectTransform& managerRect =
+        ui::MakeRect(canvas, {.name = "ResourceManager", .anchors = Anchors::Stretch()});
     game::ResourceManager& manager = managerRect.gameObject().AddComponent<game::ResourceManager>();
 
-    Image& bar = CreateImage("GoldDisplay", manager.transform(), Anchors::At(0.5f, 1.0f), {0, -90},
-                             {360, 100}, "panel_dark", BAR_BACKGROUND);
-    bar.type = Image::Type::Sliced;
-    Image& icon =
-        CreateImage("GoldIcon", bar.transform(), Anchors::At(0.0f, 0.5f), {60, 0}, {84, 84}, "icon_gold");
-    icon.raycastTarget = false;
-    Text& count = CreateText("GoldCount", bar.transform(), Anchors::Stretch(), {50, 0}, {-120, 0}, "0", 56,
-                             TextAnchor::MiddleCenter, GOLD_TEXT);
+    Image& bar = ui::MakeImage(manager, {.name = "GoldDisplay",
+                                         .anchors = Anchors::Top(),
+                                         .position = {0, -90},
+                                         .size = {360, 100},
+                                         .sprite = "panel_dark",
+                                         .color = BAR_BACKGROUND,
+                                         .type = Image::Type::Sliced});
+    Image& icon = ui::MakeImage(bar, {.name = "GoldIcon",
+                                      .anchors = Anchors::At(0.0f, 0.5f),
+                                      .position = {60, 0},
+                                      .size = {84, 84},
+                                      .sprite = "icon_gold",
+                                      .raycastTarget = false});
+    Text& count = ui::MakeText(bar, {.name = "GoldCount",
+                                     .anchors = Anchors::Stretch(),
+                                     .position = {50, 0},
+                                     .size = {-120, 0},
+                                     .text = "0",
+                                     .fontSize = 56,
+                                     .color = GOLD_TEXT});
 
     game::ResourceController& gold = bar.gameObject().AddComponent<game::ResourceController>();
     gold.resourceType = game::ResourceType::Gold;
     gold.startingCount = STARTING_GOLD;
-    gold.resourceIcon = static_cast<RectTransform*>(&icon.transform());
+    gold.resourceIcon = &ui::RectOf(icon);
     gold.resourceCountText = &count;
 }
 

@@ -4,20 +4,106 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/WorldSpaceRaycaster.h"
 
-namespace content {
+namespace content::ui {
 
 using namespace engine;
 
 namespace {
+
 constexpr float MATCH_WIDTH_AND_HEIGHT = 0.5f;
+
+// `target` placed on the rectangle of another definition.
+template <class Target, class Def>
+Target PlacedLike(const Def& def, Target target) {
+    target.name = def.name;
+    target.anchors = def.anchors;
+    target.pivot = def.pivot;
+    target.position = def.position;
+    target.size = def.size;
+    target.active = def.active;
+    return target;
 }
 
-GameObject& CreateOverlayCanvas(const std::string& name, int sortingOrder, Transform* parent) {
-    GameObject& object = GameObject::CreateWith<RectTransform>(name, parent);
+}  // namespace
+
+RectTransform& MakeRect(Parent parent, const RectDef& def) {
+    GameObject& object = GameObject::CreateWith<RectTransform>(def.name, &parent.transform());
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors(def.anchors.min, def.anchors.max);
+    rect.SetPivot(def.pivot);
+    rect.SetAnchoredPosition(def.position);
+    rect.SetSizeDelta(def.size);
+    if (!def.active) object.SetActive(false);
+    return rect;
+}
+
+Image& MakeImage(Parent parent, const ImageDef& def) {
+    RectTransform& rect = MakeRect(parent, PlacedLike(def, RectDef{}));
+    Image& image = rect.gameObject().AddComponent<Image>();
+    if (!def.sprite.empty()) image.SetSprite(def.sprite);
+    image.color = def.color;
+    image.type = def.type;
+    image.raycastTarget = def.raycastTarget;
+    image.preserveAspect = def.preserveAspect;
+    image.fillMethod = def.fillMethod;
+    image.fillOrigin = def.fillOrigin;
+    image.SetFillAmount(def.fillAmount);
+    return image;
+}
+
+Text& MakeText(Parent parent, const TextDef& def) {
+    RectTransform& rect = MakeRect(parent, PlacedLike(def, RectDef{}));
+    Text& label = rect.gameObject().AddComponent<Text>();
+    label.text = def.text;
+    label.fontSize = def.fontSize;
+    label.alignment = def.alignment;
+    label.color = def.color;
+    label.wrapping = def.wrapping;
+    label.raycastTarget = def.raycastTarget;
+    return label;
+}
+
+Button& MakeButton(Parent parent, const ButtonDef& def) {
+    Image& image = MakeImage(
+        parent,
+        PlacedLike(def, ImageDef{.sprite = def.sprite, .color = def.color, .type = Image::Type::Sliced}));
+    Button& button = image.gameObject().AddComponent<Button>();
+    if (!def.label.empty()) {
+        MakeText(image, {.name = "Label",
+                         .anchors = Anchors::Stretch(),
+                         .text = def.label,
+                         .fontSize = def.fontSize,
+                         .color = def.labelColor});
+    }
+    return button;
+}
+
+Slider& MakeProgressBar(Parent parent, const BarDef& def) {
+    Image& background = MakeImage(parent, PlacedLike(def, ImageDef{.sprite = "bar_back",
+                                                                   .color = def.backColor,
+                                                                   .type = Image::Type::Sliced,
+                                                                   .raycastTarget = false}));
+    RectTransform& fillArea = MakeRect(background, {.name = "Fill Area", .anchors = Anchors::Stretch()});
+    Image& fill = MakeImage(fillArea, {.name = "Fill",
+                                       .anchors = Anchors::Stretch(),
+                                       .sprite = "bar_fill",
+                                       .color = def.fillColor,
+                                       .type = Image::Type::Sliced,
+                                       .raycastTarget = false});
+    Slider& slider = background.gameObject().AddComponent<Slider>();
+    slider.fillRect = &RectOf(fill);
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(def.value);
+    return slider;
+}
+
+GameObject& MakeOverlayCanvas(const OverlayCanvasDef& def) {
+    GameObject& object = GameObject::CreateWith<RectTransform>(def.name, def.parent);
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.renderMode = RenderMode::ScreenSpaceOverlay;
-    canvas.sortingOrder = sortingOrder;
+    canvas.sortingOrder = def.sortingOrder;
     CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = REFERENCE_RESOLUTION;
@@ -26,65 +112,22 @@ GameObject& CreateOverlayCanvas(const std::string& name, int sortingOrder, Trans
     return object;
 }
 
-GameObject& CreateEventSystem() {
+GameObject& MakeWorldCanvas(const WorldCanvasDef& def) {
+    GameObject& object = GameObject::CreateWith<RectTransform>(def.name, def.parent);
+    RectTransform& rect = RectOf(object);
+    rect.SetSizeDelta(def.size);
+    rect.SetLocalPosition(def.position);
+    rect.SetLocalEulerAngles(def.eulerAngles);
+    rect.SetLocalScale(Vector3(def.pixelSize));
+    object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    object.AddComponent<WorldSpaceRaycaster>().sortPriority = def.sortPriority;
+    return object;
+}
+
+GameObject& MakeEventSystem() {
     GameObject& object = GameObject::Create("EventSystem");
     object.AddComponent<EventSystem>();
     return object;
 }
 
-RectTransform& CreateRect(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
-                          Vector2 size) {
-    GameObject& object = GameObject::CreateWith<RectTransform>(name, &parent);
-    auto& rect = static_cast<RectTransform&>(object.transform());
-    rect.SetAnchors(anchors.min, anchors.max);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Image& CreateImage(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
-                   Vector2 size, const std::string& sprite, Color color) {
-    RectTransform& rect = CreateRect(name, parent, anchors, position, size);
-    Image& image = rect.gameObject().AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.color = color;
-    return image;
-}
-
-Text& CreateText(const std::string& name, Transform& parent, Anchors anchors, Vector2 position, Vector2 size,
-                 const std::string& text, float fontSize, TextAnchor alignment, Color color) {
-    RectTransform& rect = CreateRect(name, parent, anchors, position, size);
-    Text& label = rect.gameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
-}
-
-Button& CreateButton(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
-                     Vector2 size, const std::string& sprite, const std::string& label, float fontSize) {
-    Image& image = CreateImage(name, parent, anchors, position, size, sprite);
-    image.type = Image::Type::Sliced;
-    Button& button = image.gameObject().AddComponent<Button>();
-    CreateText("Label", image.transform(), Anchors::Stretch(), {0, 0}, {0, 0}, label, fontSize);
-    return button;
-}
-
-Slider& CreateProgressBar(const std::string& name, Transform& parent, Anchors anchors, Vector2 position,
-                          Vector2 size, Color fillColor) {
-    Image& background = CreateImage(name, parent, anchors, position, size, "bar_back");
-    background.type = Image::Type::Sliced;
-    background.raycastTarget = false;
-    RectTransform& fillArea = CreateRect("Fill Area", background.transform(), Anchors::Stretch());
-    Image& fill = CreateImage("Fill", fillArea, Anchors::Stretch(), {0, 0}, {0, 0}, "bar_fill", fillColor);
-    fill.type = Image::Type::Sliced;
-    fill.raycastTarget = false;
-    Slider& slider = background.gameObject().AddComponent<Slider>();
-    slider.fillRect = static_cast<RectTransform*>(&fill.transform());
-    slider.interactable = false;
-    return slider;
-}
-
-}  // namespace content
+}  // namespace content::ui

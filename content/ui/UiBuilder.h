@@ -1,6 +1,14 @@
 #pragma once
-// Builds user-interface objects the way an editor would author them: a rectangle placed by
-// anchors, then its graphic or control. Every screen of the game is assembled from these.
+// Builds user-interface objects the way an editor would author them, from definition structs
+// that name only what differs from the defaults:
+//
+//     Image& panel = ui::MakeImage(canvas, {.name = "Panel", .anchors = Anchors::Stretch(),
+//                                           .sprite = "white", .color = PANEL_COLOUR});
+//     ui::MakeText(panel, {.name = "Title", .anchors = Anchors::At(0.5f, 0.9f), .text = "Round 1"});
+//
+// Every definition starts with the rectangle's fields in one order (name, anchors, pivot,
+// position, size, active), so designated initializers read the same everywhere. `size` is the
+// size delta: the full size when both anchors meet, the margins (negative) when they stretch.
 
 #include <string>
 
@@ -28,30 +36,134 @@ struct Anchors {
     static Anchors Top() { return At(0.5f, 1.0f); }
     static Anchors Bottom() { return At(0.5f, 0.0f); }
     static Anchors Center() { return At(0.5f, 0.5f); }
+    // Full width, pinned at one height (0 bottom, 1 top).
+    static Anchors StretchWidthAt(float y) { return {{0, y}, {1, y}}; }
 };
 
-// A screen-overlay canvas with a scaler and a raycaster.
-engine::GameObject& CreateOverlayCanvas(const std::string& name, int sortingOrder,
-                                        engine::Transform* parent = nullptr);
-// The scene's pointer dispatcher.
-engine::GameObject& CreateEventSystem();
+namespace ui {
 
-// A bare rectangle: `size` is the size delta (the full size when both anchors meet).
-engine::RectTransform& CreateRect(const std::string& name, engine::Transform& parent, Anchors anchors,
-                                  engine::Vector2 position = {0, 0}, engine::Vector2 size = {0, 0});
-engine::Image& CreateImage(const std::string& name, engine::Transform& parent, Anchors anchors,
-                           engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                           engine::Color color = engine::Color::WHITE);
-engine::Text& CreateText(const std::string& name, engine::Transform& parent, Anchors anchors,
-                         engine::Vector2 position, engine::Vector2 size, const std::string& text,
-                         float fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
-                         engine::Color color = engine::Color::WHITE);
-// A sliced button sprite with a centred label (the label is the button's first child).
-engine::Button& CreateButton(const std::string& name, engine::Transform& parent, Anchors anchors,
-                             engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                             const std::string& label, float fontSize = 48.0f);
+struct RectDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
+};
+
+struct ImageDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
+
+    std::string sprite{};  // empty: a plain rectangle of `color`
+    engine::Color color = engine::Color::WHITE;
+    engine::Image::Type type = engine::Image::Type::Simple;
+    bool raycastTarget = true;
+    bool preserveAspect = false;
+    engine::Image::FillMethod fillMethod = engine::Image::FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1.0f;
+};
+
+struct TextDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
+
+    std::string text{};
+    float fontSize = 48.0f;
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+    engine::Color color = engine::Color::WHITE;
+    bool wrapping = true;
+    bool raycastTarget = false;
+};
+
+// A sliced sprite with a centred label (the label is the button's first child, named "Label").
+struct ButtonDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
+
+    std::string sprite = "button_blue";
+    engine::Color color = engine::Color::WHITE;
+    std::string label{};  // empty: no label object
+    float fontSize = 48.0f;
+    engine::Color labelColor = engine::Color::WHITE;
+};
+
 // A horizontal bar: background, then a fill area whose fill rectangle the slider drives.
-engine::Slider& CreateProgressBar(const std::string& name, engine::Transform& parent, Anchors anchors,
-                                  engine::Vector2 position, engine::Vector2 size, engine::Color fillColor);
+struct BarDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
 
+    engine::Color fillColor = engine::Color::WHITE;
+    engine::Color backColor = engine::Color::WHITE;
+    float value = 0.0f;
+};
+
+// A root canvas drawn over the screen, with a scaler and a raycaster.
+struct OverlayCanvasDef {
+    std::string name{};
+    int sortingOrder = 0;
+    engine::Transform* parent = nullptr;
+};
+
+// A canvas placed in the world: `size` pixels drawn at `pixelSize` world units each, raycast by
+// a world raycaster of `sortPriority`.
+struct WorldCanvasDef {
+    std::string name{};
+    engine::Transform* parent = nullptr;
+    engine::Vector3 position{0, 0, 0};
+    engine::Vector3 eulerAngles{0, 0, 0};
+    engine::Vector2 size{100, 100};
+    float pixelSize = 0.01f;
+    int sortPriority = 0;
+};
+
+// Where a built object goes: a transform, an object or any component of it.
+class Parent {
+public:
+    Parent(engine::Transform& transform) : transform_(transform) {}         // NOLINT: implicit on purpose
+    Parent(engine::GameObject& object) : transform_(object.transform()) {}  // NOLINT
+    Parent(engine::Component& component) : transform_(component.transform()) {}  // NOLINT
+    engine::Transform& transform() const { return transform_; }
+
+private:
+    engine::Transform& transform_;
+};
+
+engine::RectTransform& MakeRect(Parent parent, const RectDef& def);
+engine::Image& MakeImage(Parent parent, const ImageDef& def);
+engine::Text& MakeText(Parent parent, const TextDef& def);
+engine::Button& MakeButton(Parent parent, const ButtonDef& def);
+engine::Slider& MakeProgressBar(Parent parent, const BarDef& def);
+
+engine::GameObject& MakeOverlayCanvas(const OverlayCanvasDef& def);
+engine::GameObject& MakeWorldCanvas(const WorldCanvasDef& def);
+// The scene's pointer dispatcher.
+engine::GameObject& MakeEventSystem();
+
+// The rectangle of any object built here.
+inline engine::RectTransform& RectOf(engine::GameObject& object) {
+    return static_cast<engine::RectTransform&>(object.transform());
+}
+inline engine::RectTransform& RectOf(engine::Component& component) {
+    return RectOf(component.gameObject());
+}
+
+}  // namespace ui
 }  // namespace content

@@ -39,6 +39,7 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
 Tween& Tween::SetTarget(Object* target) {
     target_ = target;
     targetLife_ = target ? target->Life() : nullptr;
+    lifetime_->targetLife = targetLife_;
     return *this;
 }
 

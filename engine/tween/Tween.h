@@ -35,6 +35,11 @@ inline constexpr int INFINITE_LOOPS = -1;
 struct TweenLifetime {
     bool active = true;
     bool completed = false;
+    // The tween's target: once it is destroyed the tween counts as ended, from the end of that
+    // frame, although the runner only lets go of it in its next update.
+    std::shared_ptr<const LifeToken> targetLife;
+
+    bool IsActive() const { return active && !(targetLife && !targetLife->alive); }
 };
 
 class Tween : public std::enable_shared_from_this<Tween> {

@@ -15,7 +15,7 @@ public:
     TweenHandle() = default;
     TweenHandle(Tween& tween);  // NOLINT: implicit on purpose
 
-    bool IsActive() const { return lifetime_ && lifetime_->active; }
+    bool IsActive() const { return lifetime_ && lifetime_->IsActive(); }
     explicit operator bool() const { return IsActive(); }
     bool IsPlaying() const;
     bool IsComplete() const;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenOptions.h"
-#include "engine/tween/TweenValue.h"
+#include "engine/tween/TweenValueTraits.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
     Tweener& From(bool relative = false) {
         if (RefuseStarted("From")) return *this;
         const T current = getter_();
-        start_ = relative ? TweenValue<T>::Add(current, endSetting_) : endSetting_;
+        start_ = relative ? TweenValueTraits<T>::Add(current, endSetting_) : endSetting_;
         end_ = endSetting_ = current;
         hasStart_ = true;
         fixedEnd_ = true;
@@ -56,15 +56,16 @@ public:
 protected:
     void CaptureStart() override {
         if (!hasStart_) start_ = getter_();
-        if (!fixedEnd_) end_ = relative_ ? TweenValue<T>::Add(start_, endSetting_) : endSetting_;
+        if (!fixedEnd_) end_ = relative_ ? TweenValueTraits<T>::Add(start_, endSetting_) : endSetting_;
         OnValuesCaptured(start_, end_);
     }
 
     void Render(int loop, double position, const Tween::CallbackMode&) override {
         const float eased = this->EasedProgress(loop, position);
         if (this->loopType() == LoopType::Incremental && loop > 0) {
-            const T shift = TweenValue<T>::Shift(start_, end_, loop);
-            setter_(Evaluate(TweenValue<T>::Add(start_, shift), TweenValue<T>::Add(end_, shift), eased));
+            const T shift = TweenValueTraits<T>::Shift(start_, end_, loop);
+            setter_(Evaluate(TweenValueTraits<T>::Add(start_, shift), TweenValueTraits<T>::Add(end_, shift),
+                             eased));
         } else {
             setter_(Evaluate(start_, end_, eased));
         }
@@ -75,7 +76,7 @@ protected:
     // The value at `eased` progress between two values; shortcuts with a path of their own
     // (jumps) override it.
     virtual T Evaluate(const T& from, const T& to, float eased) const {
-        return TweenValue<T>::Interpolate(from, to, eased);
+        return TweenValueTraits<T>::Interpolate(from, to, eased);
     }
     // Lets a subclass adjust the values once they are known (shortest-way rotations).
     virtual void OnValuesCaptured(T& /*start*/, T& /*end*/) {}

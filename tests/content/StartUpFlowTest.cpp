@@ -12,17 +12,10 @@
 #include "game/battle/data/TroopDatabaseSO.h"
 #include "game/framework/resources/ResourceController.h"
 #include "game/framework/scenes/SceneLoader.h"
-#include "tests/game/framework/core/AnalyticsLines.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class StartUpFlowTest : public ::testing::Test {
 protected:
@@ -50,8 +43,8 @@ TEST_F(StartUpFlowTest, FirstRunGoesToTheBattleBehindTheLoadingScreen) {
     EXPECT_GT(loadingScreen->alpha, 0.9f);  // the scene changes behind the faded-in screen
     ASSERT_TRUE(test.RunUntil([&] { return !loader->IsLoading() && loadingScreen->alpha == 0.0f; }, 120));
 
-    EXPECT_EQ(ReadFile(test.dataDir() + "/Resources.kalto"), R"({"items":[{"left":"Gold","right":100}]})");
-    auto lines = game_test::AnalyticsLines();
+    EXPECT_EQ(testing_support::ReadBytes(test.dataDir() + "/Resources.kalto"), R"({"items":[{"left":"Gold","right":100}]})");
+    auto lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["name"], "game_launched");
     EXPECT_EQ(lines[0]["properties"]["first_install"], true);
@@ -69,8 +62,8 @@ TEST_F(StartUpFlowTest, AfterTheTutorialBattleStepsTheHomeSceneOpens) {
 TEST_F(StartUpFlowTest, ASecondLaunchIsNoFirstInstall) {
     engine::Prefs::SetString("kalto_install_date", "2026-12-01 10:00:00");
     Launch();
-    ASSERT_TRUE(test.RunUntil([&] { return !game_test::AnalyticsLines().empty(); }, 600));
-    EXPECT_EQ(game_test::AnalyticsLines()[0]["properties"]["first_install"], false);
+    ASSERT_TRUE(test.RunUntil([&] { return !testing_support::AnalyticsLines().empty(); }, 600));
+    EXPECT_EQ(testing_support::AnalyticsLines()[0]["properties"]["first_install"], false);
     EXPECT_EQ(engine::Prefs::GetString("kalto_install_date"), "2026-12-01 10:00:00");
 }
 

@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
         });
 }
 
-LogCapture::~LogCapture() { engine::Log::MessageReceived().RemoveListener(token_); }
+LogCapture::~LogCapture() {
+    engine::Log::MessageReceived().RemoveListener(token_);
+}
 
 std::vector<std::string> LogCapture::Messages(engine::LogType type) const {
     std::vector<std::string> result;

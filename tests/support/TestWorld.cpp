@@ -1,8 +1,5 @@
 #include "tests/support/TestWorld.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
@@ -10,18 +7,8 @@
 
 namespace testing_support {
 
-namespace {
-
-std::string MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "volley-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return (std::filesystem::temp_directory_path() / "volley-test").string();
-    return pattern;
-}
-
-}  // namespace
-
-TestWorld::TestWorld(uint32_t seed) : dataDir_(MakeTemporaryFolder()) {
-    engine::Paths::SetPersistentDataOverride(dataDir_);
+TestWorld::TestWorld(uint32_t seed) {
+    engine::Paths::SetPersistentDataOverride(dataFolder_.Path());
     engine::Prefs::ReloadForTests();
     engine::Random::SetSourceForTests(nullptr);
     engine::Random::InitState(seed);
@@ -33,8 +20,6 @@ TestWorld::~TestWorld() {
     engine::Random::SetSourceForTests(nullptr);
     engine::Paths::SetPersistentDataOverride("");
     engine::Prefs::ReloadForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void TestWorld::RunFrames(int frames) {

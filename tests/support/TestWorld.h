@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -23,7 +24,7 @@ public:
     engine::World& world() { return *world_; }
     engine::HeadlessPlatform& platform() { return platform_; }
     LogCapture& log() { return log_; }
-    const std::string& dataDir() const { return dataDir_; }
+    const std::string& dataDir() const { return dataFolder_.Path(); }
 
     void RunFrames(int frames);
     // Runs whole frames until at least `seconds` of scaled game time have passed.
@@ -40,7 +41,7 @@ public:
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10, int finger = 0);
 
 private:
-    std::string dataDir_;
+    TempFolder dataFolder_;
     LogCapture log_;
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::World> world_;

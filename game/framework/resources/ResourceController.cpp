@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -158,14 +159,7 @@ void ResourceController::PerformSave() {
 
 void ResourceController::AnimateIconAndText(const engine::Color& colour) {
     if (resourceCountText) {
-        engine::Ref<engine::Text> label = resourceCountText;
-        engine::Tweens::To<engine::Color>(
-            label.Get(), [label] { return label ? label->color : engine::Color::WHITE; },
-            [label](engine::Color c) {
-                if (label) label->color = c;
-            },
-            engine::Color::WHITE, LABEL_FLASH_SECONDS)
-            .From(colour);
+        engine::TweenColor(*resourceCountText, engine::Color::WHITE, LABEL_FLASH_SECONDS).From(colour);
     }
     if (resourceIcon) {
         engine::Ref<engine::RectTransform> icon = resourceIcon;

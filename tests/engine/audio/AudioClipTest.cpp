@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/engine/io/EnvironmentGuard.h"
+#include "tests/support/Files.h"
+#include "tests/support/EnvironmentGuard.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -20,7 +21,7 @@ protected:
 
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = test.dataDir() + "/" + name;
-        WriteBytes(path, bytes);
+        testing_support::WriteBytes(path, bytes);
         return path;
     }
     int Warnings() { return int(test.log().Messages(LogType::Warning).size()); }
@@ -83,7 +84,7 @@ TEST_F(AudioClipTest, BrokenFilesGiveNullAndOneWarningEach) {
 }
 
 TEST_F(AudioClipTest, LoadByNameReadsTheAssetsFolderOnceAndRemembersFailures) {
-    engine_test::EnvironmentGuard environment;
+    testing_support::EnvironmentGuard environment;
     environment.Set("VOLLEY_ASSETS_DIR", test.dataDir());
     std::filesystem::create_directories(test.dataDir() + "/sounds");
     const std::string path = Write("sounds/click.wav", Wav16(1, 1000, {1, 2, 3, 4}));

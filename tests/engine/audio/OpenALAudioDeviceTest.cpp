@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "tests/engine/io/EnvironmentGuard.h"
+#include "tests/support/EnvironmentGuard.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ namespace {
 // CI has no sound card; OpenAL's null backend may open instead. Either way the game's clock
 // runs the sounds and at most one line is logged.
 TEST(OpenALAudioDeviceTest, TheNullBackendEitherPlaysOrFallsBackWithOneLine) {
-    engine_test::EnvironmentGuard environment;
+    testing_support::EnvironmentGuard environment;
     environment.Set("ALSOFT_DRIVERS", "null");
     AudioSystem::UseOpenAL(true);
     {

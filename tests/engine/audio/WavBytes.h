@@ -54,9 +54,4 @@ inline std::string Wav16(int channels, int frequency, const std::vector<int16_t>
     return Riff(FormatChunk(channels, frequency, 16) + Chunk("data", Pcm16(samples)));
 }
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 }  // namespace audio_test

@@ -7,17 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Received {
     std::string message, trace;
@@ -43,7 +37,7 @@ protected:
 };
 
 TEST_F(LogTest, StderrAndFileGetOneTaggedLinePerMessage) {
-    engine_test::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string path = folder.Child("log.txt");
     Log::SetFile(path);
     ::testing::internal::CaptureStderr();
@@ -56,7 +50,7 @@ TEST_F(LogTest, StderrAndFileGetOneTaggedLinePerMessage) {
 
     const std::string expected = "[Info] hello\n[Warning] careful\n[Error] broken\n[Exception] boom\n";
     EXPECT_EQ(printed, expected);
-    EXPECT_EQ(ReadWhole(path), expected);
+    EXPECT_EQ(testing_support::ReadBytes(path), expected);
 }
 
 TEST_F(LogTest, StderrCanBeSilencedWhileTheEventStillFires) {
@@ -103,7 +97,7 @@ TEST_F(LogTest, HandlerThatAlwaysLogsStopsRecursing) {
 
 TEST_F(LogTest, LoggingFromManyThreadsRaisesOnEachLoggingThreadAndKeepsLinesWhole) {
     Log::SetStderrEnabled(false);
-    engine_test::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string path = folder.Child("log.txt");
     Log::SetFile(path);
     constexpr int THREADS = 4, MESSAGES = 200;
@@ -124,7 +118,7 @@ TEST_F(LogTest, LoggingFromManyThreadsRaisesOnEachLoggingThreadAndKeepsLinesWhol
         int t = r.message[7] - '0';
         EXPECT_EQ(r.thread, ids[t]) << r.message;
     }
-    std::istringstream lines(ReadWhole(path));
+    std::istringstream lines(testing_support::ReadBytes(path));
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         EXPECT_TRUE(line.starts_with("[Info] thread ")) << line;

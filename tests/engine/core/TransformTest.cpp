@@ -3,16 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 TEST(TransformTest, ComposesParentPositionRotationAndScale) {
     testing_support::TestWorld test;

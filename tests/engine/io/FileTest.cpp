@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(File::ReadAllText(path, text, error)) << error;
         return text;
     }
-    engine_test::TempFolder folder_;
+    testing_support::TempFolder folder_;
 };
 
 TEST_F(FileTest, AtomicWriteCreatesAndReplacesWithoutLeavingTemporaries) {

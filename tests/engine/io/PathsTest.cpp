@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/engine/io/EnvironmentGuard.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/EnvironmentGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 class PathsTest : public ::testing::Test {
 protected:
     void TearDown() override { Paths::SetPersistentDataOverride(""); }
-    engine_test::TempFolder folder_;
-    engine_test::EnvironmentGuard environment_;
+    testing_support::TempFolder folder_;
+    testing_support::EnvironmentGuard environment_;
 };
 
 TEST_F(PathsTest, PersistentDataPicksTheFirstSourceThatIsSet) {

@@ -10,7 +10,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(File::WriteAllTextAtomic(PrefsFile(), text, error)) << error;
     }
 
-    engine_test::TempFolder folder_;
+    testing_support::TempFolder folder_;
 };
 
 TEST_F(PrefsTest, MissingKeysGiveDefaultsAndWriteNothing) {
@@ -191,7 +191,7 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
 
 TEST_F(PrefsTest, ReloadReadsANewDataFolder) {
     Prefs::SetInt("a", 1);
-    engine_test::TempFolder other;
+    testing_support::TempFolder other;
     UseFolder(other.Path());
     EXPECT_FALSE(Prefs::HasKey("a"));
     Prefs::SetInt("a", 2);

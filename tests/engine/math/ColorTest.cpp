@@ -1,16 +1,12 @@
 #include "engine/math/Color.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/Matchers.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Color& actual, const Color& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.r, expected.r, tolerance);
-    EXPECT_NEAR(actual.g, expected.g, tolerance);
-    EXPECT_NEAR(actual.b, expected.b, tolerance);
-    EXPECT_NEAR(actual.a, expected.a, tolerance);
-}
+using testing_support::ExpectNear;
 
 TEST(ColorTest, HsvConvertsBothWays) {
     struct Case {

@@ -4,27 +4,13 @@
 
 #include <string>
 
+#include "tests/support/Matchers.h"
+
 namespace engine {
 namespace {
 
-constexpr float TOLERANCE = 1e-4f;
-
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = TOLERANCE) {
-    if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ")";
-}
-
-// Same orientation, whatever the sign of the quaternion.
-::testing::AssertionResult SameRotation(Quaternion actual, Quaternion expected) {
-    if (std::fabs(std::fabs(Dot(Normalize(actual), Normalize(expected))) - 1.0f) < 1e-5f) {
-        return ::testing::AssertionSuccess();
-    }
-    Vector3 a = EulerAngles(actual), e = EulerAngles(expected);
-    return ::testing::AssertionFailure() << "euler (" << a.x << ", " << a.y << ", " << a.z << ") is not ("
-                                         << e.x << ", " << e.y << ", " << e.z << ")";
-}
+using testing_support::Near;
+using testing_support::SameRotation;
 
 const Vector3 LEFT{-1, 0, 0}, DOWN{0, -1, 0}, BACK{0, 0, -1};
 
@@ -104,7 +90,7 @@ TEST(QuaternionConventionsTest, LookRotationPointsPlusZAlongForward) {
     // A tilted up vector is made perpendicular.
     Quaternion tilted = LookRotation(VECTOR3_FORWARD, {0.3f, 1, 0.5f});
     EXPECT_TRUE(Near(tilted * VECTOR3_FORWARD, VECTOR3_FORWARD));
-    EXPECT_NEAR(Dot(tilted * VECTOR3_UP, VECTOR3_FORWARD), 0.0f, TOLERANCE);
+    EXPECT_NEAR(Dot(tilted * VECTOR3_UP, VECTOR3_FORWARD), 0.0f, testing_support::NEAR_TOLERANCE);
 }
 
 TEST(QuaternionTest, FromToRotationHandlesParallelAndOppositeVectors) {

@@ -7,17 +7,17 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "tests/support/Matchers.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-3f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using testing_support::ExpectNear;
+
+// Screen points are pixels: a thousandth of one is exact enough.
+constexpr float PIXEL_TOLERANCE = 1e-3f;
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ TEST_F(CameraTest, WorldAndScreenPointsRoundTripForEveryKindOfCamera) {
         camera.rect = setUp.rect;
         for (const Vector3& world : worldPoints) {
             const Vector3 screen = camera.WorldToScreenPoint(world);
-            ExpectNear(world, camera.ScreenToWorldPoint(screen));
+            ExpectNear(camera.ScreenToWorldPoint(screen), world);
             // z is the distance along the view direction.
             EXPECT_NEAR(Dot(world - setUp.position, camera.transform().forward()), screen.z, 1e-3f);
             // The projection matrix backends draw with agrees with the point conversions.
@@ -73,8 +73,8 @@ TEST_F(CameraTest, ThePointAheadIsTheCentreOfTheScreenAndTheViewEdgesAreTheScree
     camera.transform().SetEulerAngles({0, 90, 0});  // looking along +x
     camera.fieldOfView = 60;
 
-    ExpectNear({540, 960, 10}, camera.WorldToScreenPoint(Vector3{11, 2, 3}));
-    ExpectNear({0.5f, 0.5f, 10}, camera.WorldToViewportPoint(Vector3{11, 2, 3}));
+    ExpectNear(camera.WorldToScreenPoint(Vector3{11, 2, 3}), {540, 960, 10}, PIXEL_TOLERANCE);
+    ExpectNear(camera.WorldToViewportPoint(Vector3{11, 2, 3}), {0.5f, 0.5f, 10});
     // Vertical field of view: half of 60 degrees up from the axis is the top edge.
     const float top = 10 * std::tan(30 * Mathf::DEG2RAD);
     EXPECT_NEAR(1920, camera.WorldToScreenPoint(Vector3{11, 2 + top, 3}).y, 0.05f);
@@ -84,7 +84,7 @@ TEST_F(CameraTest, ThePointAheadIsTheCentreOfTheScreenAndTheViewEdgesAreTheScree
     EXPECT_NEAR(1080.0f / 1920.0f, camera.aspect(), 1e-6f);
 
     // Screen depth 0 on a perspective camera is the camera itself.
-    ExpectNear({1, 2, 3}, camera.ScreenToWorldPoint({200, 300, 0}));
+    ExpectNear(camera.ScreenToWorldPoint({200, 300, 0}), {1, 2, 3});
 }
 
 TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
@@ -93,9 +93,9 @@ TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
     camera.orthographic = true;
     camera.orthographicSize = 5;
     camera.transform().SetPosition({0, 0, -10});
-    ExpectNear({400, 400, 10}, camera.WorldToScreenPoint(Vector3{0, 5, 0}));
-    ExpectNear({800, 200, 10}, camera.WorldToScreenPoint(Vector3{10, 0, 0}));
-    ExpectNear({-10, -5, 0}, camera.ScreenToWorldPoint({0, 0, 10}));
+    ExpectNear(camera.WorldToScreenPoint(Vector3{0, 5, 0}), {400, 400, 10}, PIXEL_TOLERANCE);
+    ExpectNear(camera.WorldToScreenPoint(Vector3{10, 0, 0}), {800, 200, 10}, PIXEL_TOLERANCE);
+    ExpectNear(camera.ScreenToWorldPoint({0, 0, 10}), {-10, -5, 0});
 }
 
 TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughTheScreenPoint) {
@@ -104,7 +104,7 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughTheScreenPoint) {
     camera.transform().SetEulerAngles({20, 15, 0});
 
     const Ray centre = camera.ScreenPointToRay(Vector2{540, 960});
-    ExpectNear(camera.transform().forward(), centre.direction, 1e-5f);
+    ExpectNear(centre.direction, camera.transform().forward(), 1e-5f);
     ExpectNear(camera.transform().position() + camera.transform().forward() * camera.nearClipPlane,
                centre.origin);
 
@@ -117,7 +117,7 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughTheScreenPoint) {
 
     camera.orthographic = true;
     const Ray parallel = camera.ScreenPointToRay(screen);
-    ExpectNear(camera.transform().forward(), parallel.direction, 1e-5f);
+    ExpectNear(parallel.direction, camera.transform().forward(), 1e-5f);
     ExpectNear(camera.ScreenToWorldPoint({screen.x, screen.y, camera.nearClipPlane}), parallel.origin);
 }
 

@@ -9,9 +9,12 @@
 #include "engine/math/VectorMath.h"
 #include "engine/tween/TweenHandle.h"
 #include "tests/engine/tween/TweenTestSupport.h"
+#include "tests/support/Matchers.h"
 
 namespace engine::tween_tests {
 namespace {
+
+using testing_support::ExpectNear;
 
 class ShortcutsTest : public TweenFixture {
 protected:
@@ -37,12 +40,6 @@ protected:
     GameObject& parent;
     GameObject& box;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST_F(ShortcutsTest, MoveAndScaleInWorldOrLocalSpaceAndPerAxis) {
     TweenPosition(t(), Vector3(12, 1, 0), 1.0f).SetEase(Ease::Linear);

@@ -259,6 +259,19 @@ TEST_F(TweenTest, DiesQuietlyWithItsTargetAndKeepsRunningWhileItIsInactive) {
     EXPECT_FALSE(LoggedProblems());
 }
 
+TEST_F(TweenTest, AHandleReadsInactiveFromTheEndOfTheFrameItsTargetWasDestroyedIn) {
+    GameObject& box = GameObject::Create("Box");
+    TweenHandle handle = TweenPositionX(box.transform(), 4.0f, 10.0f);
+    world.RunFrames(1);
+    Object::Destroy(box);
+    EXPECT_TRUE(handle.IsActive());  // destroys are deferred to the end of the frame
+    world.RunFrames(1);              // the destroy ran; the runner has not updated since
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(handle.IsPlaying());
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(Tweens::TotalActive(), 0);
+}
+
 TEST_F(TweenTest, ATweenMadeDuringTheTweenPhaseFirstPlaysNextFrame) {
     float first = 0, second = 0;
     TweenHandle made;

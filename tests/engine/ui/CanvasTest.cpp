@@ -7,10 +7,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WorldSpaceRaycaster.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 

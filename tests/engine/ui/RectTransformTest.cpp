@@ -2,10 +2,10 @@
 
 #include "engine/math/VectorMath.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 

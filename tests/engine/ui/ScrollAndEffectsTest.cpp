@@ -4,10 +4,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UIShine.h"
-#include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "game/battle/level/BackgroundManager.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/framework/save/ValueDatabase.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ReadBytes;
-using game_test::WriteBytes;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 // Each level is told apart by its points.
 std::vector<LevelStatusManager::LevelInfo> LevelTable(int size) {

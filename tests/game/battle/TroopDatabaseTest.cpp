@@ -8,14 +8,14 @@
 
 #include "game/battle/data/CharacterSO.h"
 #include "game/battle/data/TroopSO.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ReadBytes;
-using game_test::WriteBytes;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 // A catalogue of four troops, each with a unit kind on both sides except the last, which has no
 // Pros kind.

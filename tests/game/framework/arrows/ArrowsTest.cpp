@@ -19,17 +19,14 @@
 #include "game/framework/core/GameManager.h"
 #include "game/framework/rendering/KaltoMaterialOverrider.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
 
-using engine::Vector3;
+using testing_support::ExpectNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::Vector3;
 
 // A mesh renderer whose material starts see-through, as the arrows' authored materials do.
 void AddFadedRenderer(engine::GameObject& object) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/framework/utilities/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,7 @@ TEST(AudioTagSOTest, RandomPitchSpansTheRangeAndIsClampedToPlayablePitches) {
         {0.0f, 0.0f, 0.3, 0.1f},   // a silent centre still plays at the lowest pitch
     };
     for (const Case& c : cases) {
-        game_test::ScriptedRandom random({c.unit});
+        testing_support::ScriptedRandom random({c.unit});
         AudioTagSO tag;
         tag.pitch = c.pitch;
         tag.pitchRandomization = c.randomization;
@@ -36,7 +36,7 @@ TEST(AudioTagSOTest, RandomPitchSpansTheRangeAndIsClampedToPlayablePitches) {
 }
 
 TEST(AudioTagSOTest, LinearPitchSweepsUpAndDownWithoutRandomDraws) {
-    game_test::ScriptedRandom random({});
+    testing_support::ScriptedRandom random({});
     AudioTagSO tag;
     tag.linearPitch = true;
     tag.pitch = 1.0f;

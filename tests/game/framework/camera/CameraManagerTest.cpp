@@ -17,20 +17,17 @@
 #include "game/framework/camera/BattleHooks.h"
 #include "game/framework/camera/CameraManager.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
+
+using testing_support::ExpectNear;
 
 using CamType = CameraManager::CamType;
 
 constexpr std::array<CamType, 6> ALL_TYPES{CamType::Normal,    CamType::Drag,  CamType::Bullet,
                                            CamType::Selection, CamType::Enemy, CamType::Area};
-
-void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // The battle's rig: a rendering camera with a brain (cuts, so the picture is the live camera's),
 // six virtual cameras (drag and bullet with follow-offset bodies) and a shake source below the

@@ -12,7 +12,7 @@
 #include "engine/services/PublisherSdk.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/framework/core/GameEvents.h"
-#include "tests/game/framework/core/AnalyticsLines.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -56,7 +56,7 @@ TEST_F(GameManagerTest, AWonFirstLevelIsReportedAsLevelOne) {
     EXPECT_TRUE(world_.log().Contains("GameEvents | level_started:1"));
     EXPECT_TRUE(world_.log().Contains("GameEvents | level_ended:1:True"));
 
-    const std::vector<engine::Json> lines = game_test::AnalyticsLines();
+    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "level_started");
     EXPECT_EQ(lines[0]["level"], "1");
@@ -76,7 +76,7 @@ TEST_F(GameManagerTest, TheLevelNumberIsTheCountOfLevelsWonPlusOne) {
     EXPECT_EQ(events_, (std::vector<std::string>{"started", "ended:false", "failed"}));
     EXPECT_TRUE(world_.log().Contains("GameEvents | level_started:5"));
     EXPECT_TRUE(world_.log().Contains("GameEvents | level_ended:5:False"));
-    const std::vector<engine::Json> lines = game_test::AnalyticsLines();
+    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["level"], "5");
     EXPECT_EQ(lines[1]["completed"], false);
@@ -95,7 +95,7 @@ TEST_F(GameManagerTest, StartingTwiceOrEndingWhileIdleOnlyWarns) {
     EXPECT_EQ(world_.log().CountContaining("Can't end game: Level is not active!"), 2);
     EXPECT_EQ(world_.log().Messages(engine::LogType::Warning).size(), 3u);
     EXPECT_EQ(events_, (std::vector<std::string>{"started", "ended:false", "failed"}));
-    EXPECT_EQ(game_test::AnalyticsLines().size(), 2u);
+    EXPECT_EQ(testing_support::AnalyticsLines().size(), 2u);
 }
 
 TEST_F(GameManagerTest, WithoutGameEventsTheLevelRunsButNothingIsSent) {
@@ -105,7 +105,7 @@ TEST_F(GameManagerTest, WithoutGameEventsTheLevelRunsButNothingIsSent) {
     GameEvents::LogTutorialStarted("First Tutorial");
 
     EXPECT_EQ(events_, (std::vector<std::string>{"started", "ended:true", "success"}));
-    EXPECT_TRUE(game_test::AnalyticsLines().empty());
+    EXPECT_TRUE(testing_support::AnalyticsLines().empty());
     EXPECT_FALSE(world_.log().Contains("GameEvents |"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameManagerTest, TutorialStepsAreCustomEventsNamedAfterTheStep) {
     GameEvents::LogTutorialStarted("First Tutorial");
     GameEvents::LogTutorialEnded("Fifth Tutorial");
 
-    const std::vector<engine::Json> lines = game_test::AnalyticsLines();
+    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "custom");
     EXPECT_EQ(lines[0]["name"], "First Tutorial_tutorial_started");

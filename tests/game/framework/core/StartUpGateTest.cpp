@@ -13,7 +13,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/GameVersionHandler.h"
 #include "game/framework/core/SDKInitializer.h"
-#include "tests/game/framework/core/AnalyticsLines.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -140,7 +140,7 @@ TEST_F(StartUpGateTest, AFirstLaunchGoesToTheBattleAndReportsTheFirstInstall) {
 
     ASSERT_TRUE(world_.RunUntil([&] { return world_.log().Contains("GameEvents | game_launched:"); }, 10));
     EXPECT_TRUE(world_.log().Contains("GameEvents | game_launched:True"));
-    const std::vector<engine::Json> lines = game_test::AnalyticsLines();
+    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "custom");
     EXPECT_EQ(lines[0]["name"], "game_launched");
@@ -160,7 +160,7 @@ TEST_F(StartUpGateTest, ALaterLaunchReportsNoFirstInstallAndEachGateOpeningSends
     SDKInitializer::instance->OnInitFinished(true, true);
     world_.RunFrames(4);
     EXPECT_EQ(world_.log().CountContaining("GameEvents | game_launched:False"), 2);
-    const std::vector<engine::Json> lines = game_test::AnalyticsLines();
+    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     for (const engine::Json& line : lines) EXPECT_EQ(line["properties"]["first_install"], false);
 }

@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "tests/game/framework/input/TouchScene.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
+
+using testing_support::ExpectNear;
 
 using engine::Vector2;
 using engine::Vector3;
@@ -25,12 +28,6 @@ struct Note {
     std::string kind;
     InputManager::TouchData data;
 };
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_EQ(actual.z, expected.z);
-}
 
 Vector3 Widths(float px, float py) {
     return {px / SCREEN_WIDTH, py / SCREEN_WIDTH, 0.0f};
@@ -121,7 +118,7 @@ TEST_F(InputManagerTest, TapsShorterThanAFrameStartAndEndWithoutContinuing) {
 
 TEST_F(InputManagerTest, APressTakenByAButtonAboveTheSurfaceStartsNoTouch) {
     engine::GameObject& buttonObject =
-        input_test::MakeImage("Button", scene.canvas->transform(), {540, 300}, {400, 200});
+        input_test::MakeUiImage("Button", scene.canvas->transform(), {540, 300}, {400, 200});
     int clicks = 0;
     buttonObject.AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
 

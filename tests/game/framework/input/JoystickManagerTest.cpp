@@ -15,20 +15,17 @@
 #include "game/framework/core/GameManager.h"
 #include "game/framework/ui/CanvasVisibilityController.h"
 #include "tests/game/framework/input/TouchScene.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
+
+using testing_support::ExpectNear;
 
 using engine::Vector2;
 using engine::Vector3;
 
 constexpr float RANGE_PIXELS = 108.0f;  // stickRange 0.1 on a screen 1080 wide
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 float DegreesFrom(engine::Quaternion rotation, float zDegrees) {
     return engine::Angle(rotation, engine::Euler(0.0f, 0.0f, zDegrees));
@@ -47,9 +44,9 @@ protected:
         root.AddComponent<engine::CanvasGroup>();
         fader = &root.AddComponent<CanvasVisibilityController>();
         fader->startHidden = fadeOutAtRelease;
-        cradle = &input_test::RectOf(input_test::MakeImage("Cradle", root.transform(), {0, 0}, {200, 200}));
-        stick = &input_test::RectOf(input_test::MakeImage("Stick", *cradle, {0, 0}, {80, 80}));
-        marker = &input_test::RectOf(input_test::MakeImage("Marker", *cradle, {0, 0}, {40, 120}));
+        cradle = &input_test::RectOf(input_test::MakeUiImage("Cradle", root.transform(), {0, 0}, {200, 200}));
+        stick = &input_test::RectOf(input_test::MakeUiImage("Stick", *cradle, {0, 0}, {80, 80}));
+        marker = &input_test::RectOf(input_test::MakeUiImage("Marker", *cradle, {0, 0}, {40, 120}));
         JoystickManager& joystick = root.AddComponent<JoystickManager>();
         joystick.fadeOutAtRelease = fadeOutAtRelease;
         joystick.stickRange = stickRange;

@@ -14,44 +14,22 @@
 #include "game/framework/input/InputManager.h"
 #include "game/framework/input/TouchSurface.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/UiTestScene.h"
 
 namespace input_test {
 
 constexpr float SCREEN_WIDTH = 1080.0f;
 
-inline engine::RectTransform& RectOf(engine::GameObject& object) {
-    return static_cast<engine::RectTransform&>(object.transform());
-}
-
-// An element of `size` pixels centred at `centre` (screen pixels on a root overlay canvas).
-inline engine::GameObject& MakeImage(const std::string& name, engine::Transform& parent,
-                                     engine::Vector2 centre, engine::Vector2 size) {
-    engine::GameObject& object = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetAnchoredPosition(centre);
-    rect.SetSizeDelta(size);
-    object.AddComponent<engine::Image>();
-    return object;
-}
-
-inline engine::GameObject& MakeFullScreenImage(const std::string& name, engine::Transform& parent) {
-    engine::GameObject& object = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    engine::RectTransform& rect = RectOf(object);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    object.AddComponent<engine::Image>();
-    return object;
-}
+using testing_support::MakeFullScreenImage;
+using testing_support::MakeUiImage;
+using testing_support::RectOf;
 
 class TouchScene {
 public:
     explicit TouchScene(testing_support::TestWorld& test) {
         test.platform().SetScreenSize({1080, 1920});
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        canvas = &engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
+        testing_support::MakeEventSystem();
+        canvas = &testing_support::MakeUiCanvas("Canvas");
         MakeFullScreenImage("TouchSurface", canvas->transform()).AddComponent<game::TouchSurface>();
         input = &engine::GameObject::Create("InputManager").AddComponent<game::InputManager>();
     }

@@ -11,15 +11,12 @@
 #include "engine/render/Mesh.h"
 #include "game/framework/physics/KaltoGizmos.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
 
-void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 class KaltoGizmosTest : public ::testing::Test {
 protected:

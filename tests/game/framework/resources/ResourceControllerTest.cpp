@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/framework/resources/ResourceController.h"
 #include "tests/game/framework/resources/GoldDisplay.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
-#include "tests/game/framework/utilities/ScriptedRandom.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -32,7 +32,7 @@ protected:
     ResourceControllerTest() { ResourceController::Save::ResetForTests(); }
     ~ResourceControllerTest() override { ResourceController::Save::ResetForTests(); }
 
-    std::string FileText() const { return game_test::ReadBytes(test_.dataDir() + "/Resources.kalto"); }
+    std::string FileText() const { return testing_support::ReadBytes(test_.dataDir() + "/Resources.kalto"); }
 
     engine::Ref<ResourceController> MakeCounter(int startingCount) {
         counter_ = game_test::BuildGoldDisplay(startingCount);
@@ -76,7 +76,7 @@ TEST_F(ResourceControllerTest, AFreshInstallStartsAtTheAuthoredCountAndWritesItA
 }
 
 TEST_F(ResourceControllerTest, TheStoredCountWinsAndTheNextScenesCounterReadsIt) {
-    game_test::WriteBytes(test_.dataDir() + "/Resources.kalto", GoldFile(42));
+    testing_support::WriteBytes(test_.dataDir() + "/Resources.kalto", GoldFile(42));
     MakeCounter(100);
     EXPECT_EQ(Label().text, "42");
 
@@ -145,7 +145,7 @@ TEST_F(ResourceControllerTest, ChangesFlashTheDisplayInTheirColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResourceController::Save::ResetForTests();
-        game_test::WriteBytes(test_.dataDir() + "/Resources.kalto", GoldFile(c.start));
+        testing_support::WriteBytes(test_.dataDir() + "/Resources.kalto", GoldFile(c.start));
         MakeCounter(0);
         bool result = true;
         if (c.spend) {
@@ -184,7 +184,7 @@ TEST_F(ResourceControllerTest, ChangesFlashTheDisplayInTheirColour) {
 TEST_F(ResourceControllerTest, ScatteredIconsFlashOnArrivalAndTheLastMadeCarriesTheAmount) {
     MakeCounter(100);
     // Per icon: angle, distance, duration. The icon made last is the fastest, so it arrives first.
-    game_test::ScriptedRandom random(
+    testing_support::ScriptedRandom random(
         {0.0, 0.5, 0.9, 0.25, 0.5, 0.7, 0.5, 0.5, 0.5, 0.75, 0.5, 0.3, 0.9, 0.5, 0.0});
     int callbacks = 0;
     int changes = 0;

@@ -6,14 +6,14 @@
 
 #include "engine/io/File.h"
 #include "game/framework/save/ValueDatabase.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ReadBytes;
-using game_test::WriteBytes;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 TEST(SaveUtilityTest, BuildsTheStorePathDirectlyInTheDataFolder) {
     testing_support::TestWorld world;

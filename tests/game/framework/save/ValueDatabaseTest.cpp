@@ -9,14 +9,14 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "game/framework/save/SaveUtility.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ReadBytes;
-using game_test::WriteBytes;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 const std::string LOAD_ERROR = "LoadFromDisk errored out: ";
 const std::string SAVE_ERROR = "SaveToDisk errored out: ";

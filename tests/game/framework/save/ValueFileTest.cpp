@@ -7,14 +7,14 @@
 
 #include "engine/io/Json.h"
 #include "game/framework/utilities/JsonRead.h"
-#include "tests/game/framework/save/SaveTestFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ReadBytes;
-using game_test::WriteBytes;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 // The shape of the saved battle deck: one list of troop indices, [0, 1, 2] by default.
 struct Deck {

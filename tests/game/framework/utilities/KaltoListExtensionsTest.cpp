@@ -9,14 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/utilities/KaltoArrayExtensions.h"
-#include "tests/game/framework/utilities/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using game_test::ScriptedRandom;
-using game_test::UnitFor;
+using testing_support::ScriptedRandom;
+using testing_support::UnitFor;
 using List = std::vector<std::string>;
 
 TEST(KaltoListExtensionsTest, ShuffleSwapsEachPositionWithADrawnOneAtOrAfterIt) {

@@ -5,18 +5,15 @@
 #include <cmath>
 
 #include "game/framework/utilities/KaltoMiscExtensions.h"
-#include "tests/game/framework/utilities/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
 
-using engine::Vector3;
+using testing_support::ExpectNear;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using engine::Vector3;
 
 TEST(KaltoUtilitiesTest, DecayStaysAtFromWithoutTimeOrRateAndReachesToAtLargeFactors) {
     struct Case {
@@ -94,7 +91,7 @@ TEST(KaltoUtilitiesTest, ShortestRotationTakesTheShorterArc) {
 }
 
 TEST(KaltoUtilitiesTest, InsideUnitCircleLiesOnTheGroundPlaneScaled) {
-    game_test::ScriptedRandom random({0.0, 0.25});  // angle 0, radius sqrt(0.25)
+    testing_support::ScriptedRandom random({0.0, 0.25});  // angle 0, radius sqrt(0.25)
     ExpectNear(KaltoUtilities::InsideUnitCircle(4.0f), {2, 0, 0});
     EXPECT_EQ(random.Draws(), 2u);
 }

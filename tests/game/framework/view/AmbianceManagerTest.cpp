@@ -11,21 +11,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Shader.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
+
+using testing_support::ExpectNear;
 
 using engine::Color;
 using engine::Shader;
 
 constexpr float SRGB_MID_GREY_LINEAR = 0.21404114f;
-
-void ExpectColorNear(const Color& actual, const Color& expected) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-5f);
-    EXPECT_NEAR(actual.g, expected.g, 1e-5f);
-    EXPECT_NEAR(actual.b, expected.b, 1e-5f);
-    EXPECT_NEAR(actual.a, expected.a, 1e-6f);
-}
 
 TEST(AmbianceManagerTest, PublishesEveryValueAtCreation) {
     testing_support::TestWorld test;
@@ -57,7 +53,7 @@ TEST(AmbianceManagerTest, PublishesEveryValueAtCreation) {
     };
     for (const ColorCase& c : colors) {
         SCOPED_TRACE(c.name);
-        ExpectColorNear(Shader::GetGlobalColor(c.name), c.expected);
+        ExpectNear(Shader::GetGlobalColor(c.name), c.expected);
     }
 
     struct FloatCase {

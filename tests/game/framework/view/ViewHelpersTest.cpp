@@ -16,20 +16,17 @@
 #include "game/framework/view/CameraLooker.h"
 #include "game/framework/view/NotchSafeArea.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Matchers.h"
 
 namespace game {
 namespace {
+
+using testing_support::ExpectNear;
 
 using engine::Vector2;
 using engine::Vector3;
 
 constexpr float FRAME = 1.0f / 60.0f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // --- BlendedMovementAnimator ---
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace engine_test {
+namespace testing_support {
 
 class EnvironmentGuard {
 public:
@@ -41,4 +41,4 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-}  // namespace engine_test
+}  // namespace testing_support

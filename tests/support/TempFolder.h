@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine_test {
+namespace testing_support {
 
 class TempFolder {
 public:
@@ -30,4 +30,4 @@ private:
     std::string path_;
 };
 
-}  // namespace engine_test
+}  // namespace testing_support

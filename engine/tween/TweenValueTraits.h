@@ -1,7 +1,7 @@
 #pragma once
 // How Tweener<T> handles each value type: interpolation (unclamped, for the eases that
 // overshoot), the relative end (start + end) and the shift of an incremental loop. Quaternions
-// compose instead of adding. A type is tweenable when it has a TweenValue specialisation.
+// compose instead of adding. A type is tweenable when it has a TweenValueTraits specialisation.
 
 #include <cmath>
 
@@ -12,18 +12,18 @@
 namespace engine {
 
 template <class T>
-struct TweenValue;
+struct TweenValueTraits;
 
 template <class T>
 concept Tweenable = requires(const T& a, const T& b, float t, int loops) {
-    {TweenValue<T>::Interpolate(a, b, t)};
-    {TweenValue<T>::Add(a, b)};
-    {TweenValue<T>::Shift(a, b, loops)};
+    {TweenValueTraits<T>::Interpolate(a, b, t)};
+    {TweenValueTraits<T>::Add(a, b)};
+    {TweenValueTraits<T>::Shift(a, b, loops)};
 };
 
 // Types with + and - and scaling by float.
 template <class T>
-struct LinearTweenValue {
+struct LinearTweenValueTraits {
     static T Interpolate(const T& from, const T& to, float t) { return from + (to - from) * t; }
     static T Add(const T& value, const T& offset) { return value + offset; }
     // What an incremental loop adds (through Add) after `loops` whole loops from start to end.
@@ -31,19 +31,19 @@ struct LinearTweenValue {
 };
 
 template <>
-struct TweenValue<float> : LinearTweenValue<float> {};
+struct TweenValueTraits<float> : LinearTweenValueTraits<float> {};
 template <>
-struct TweenValue<Vector2> : LinearTweenValue<Vector2> {};
+struct TweenValueTraits<Vector2> : LinearTweenValueTraits<Vector2> {};
 template <>
-struct TweenValue<Vector3> : LinearTweenValue<Vector3> {};
+struct TweenValueTraits<Vector3> : LinearTweenValueTraits<Vector3> {};
 template <>
-struct TweenValue<Vector4> : LinearTweenValue<Vector4> {};
+struct TweenValueTraits<Vector4> : LinearTweenValueTraits<Vector4> {};
 template <>
-struct TweenValue<Color> : LinearTweenValue<Color> {};
+struct TweenValueTraits<Color> : LinearTweenValueTraits<Color> {};
 
 // Whole numbers round to the nearest on the way.
 template <>
-struct TweenValue<int> {
+struct TweenValueTraits<int> {
     static int Interpolate(int from, int to, float t) {
         return int(std::lround(double(from) + double(to - from) * double(t)));
     }
@@ -52,7 +52,7 @@ struct TweenValue<int> {
 };
 
 template <>
-struct TweenValue<Quaternion> {
+struct TweenValueTraits<Quaternion> {
     static Quaternion Interpolate(const Quaternion& from, const Quaternion& to, float t) {
         return SlerpUnclamped(from, to, t);
     }

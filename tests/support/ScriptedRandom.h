@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 
-namespace game_test {
+namespace testing_support {
 
 // The unit value that makes Random::Range(low, high) return `pick`.
 inline double UnitFor(int pick, int low, int high) {
@@ -37,4 +37,4 @@ private:
     uint64_t drawsAtStart_;
 };
 
-}  // namespace game_test
+}  // namespace testing_support
