@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -11,7 +10,8 @@
 #include "content/scenes/Scenes.h"
 #include "engine/io/File.h"
 #include "tests/app/VolleyProcess.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -153,18 +153,16 @@ TEST(CommandLineTest, UsageListsEveryFlagOfTheTableWithItsHelp) {
 }
 
 TEST(CommandLineTest, TheReadmeTableListsEveryFlagAsTheHelpDoes) {
-    std::ifstream file(VOLLEY_SOURCE_DIR "/README.md");
-    std::stringstream readme;
-    readme << file.rdbuf();
+    const std::string readme = testing_support::ReadBytes(VOLLEY_SOURCE_DIR "/README.md");
     for (const Flag& flag : Flags()) {
         std::string syntax = "`" + FlagSyntax(flag) + "`";
         if (const size_t comma = syntax.find(", "); comma != std::string::npos)
             syntax.replace(comma, 2, "`, `");
         const std::string row = "| " + syntax + " | " + std::string(flag.help) + " |";
-        EXPECT_NE(readme.str().find(row), std::string::npos) << "README.md lacks the row " << row;
+        EXPECT_NE(readme.find(row), std::string::npos) << "README.md lacks the row " << row;
     }
     for (std::string_view scene : content::TestSceneNames()) {
-        EXPECT_NE(readme.str().find("`" + std::string(scene) + "`"), std::string::npos) << scene;
+        EXPECT_NE(readme.find("`" + std::string(scene) + "`"), std::string::npos) << scene;
     }
 }
 
@@ -179,8 +177,8 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-    engine_test::TempFolder scratch_;
-    engine_test::TempFolder data_;
+    testing_support::TempFolder scratch_;
+    testing_support::TempFolder data_;
 };
 
 TEST_F(VolleyRunTest, VersionAndHelpPrintAndExitAtOnce) {
@@ -213,7 +211,7 @@ TEST_F(VolleyRunTest, ABadCommandLineExitsWithOneLineBeforeAnythingStarts) {
 }
 
 TEST_F(VolleyRunTest, AnUnwritableDataFolderIsReportedOnceAtStartUp) {
-    std::ofstream(data_.Child("file")) << "in the way";
+    testing_support::WriteBytes(data_.Child("file"), "in the way");
     const std::string folder = data_.Child("file/saves");  // below a file: unwritable, even as root
     const auto result = Run({"--headless", "--frames", "3", "--data-dir", folder});
     EXPECT_EQ(result.exitCode, 0);
@@ -226,7 +224,7 @@ TEST_F(VolleyRunTest, AnUnwritableDataFolderIsReportedOnceAtStartUp) {
 
 TEST_F(VolleyRunTest, StartUpClearsTheTemporaryFilesOfInterruptedRuns) {
     for (const char* name : {".Resources.kalto.1.0.tmp", ".prefs.json.0123456789abcdef.tmp", ".mine.tmp"}) {
-        std::ofstream(data_.Child(name)) << "torn";
+        testing_support::WriteBytes(data_.Child(name), "torn");
     }
     const auto result = Run({"--headless", "--frames", "1", "--data-dir", data_.Path()});
     EXPECT_EQ(result.exitCode, 0);

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -21,11 +20,13 @@
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "tests/app/VolleyProcess.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using engine::Json;
+using testing_support::ReadBytes;
 
 constexpr int DEFAULT_KILLS = 40;
 constexpr const char* PLAY_SECONDS = "30";
@@ -35,13 +36,6 @@ constexpr const char* VALUE_FILES[] = {"troopData"};
 int EnvironmentNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // What must never go backwards, read from one look at the folder.
@@ -91,7 +85,7 @@ private:
 
     void CheckStore(const std::string& name, const std::filesystem::path& path) {
         const std::string store = name.substr(0, name.size() - std::string(".kalto").size());
-        const auto json = Parse(name, ReadBytes(path));
+        const auto json = Parse(name, ReadBytes(path.string()));
         if (!json) return;
         if (!json->is_object()) return Problem(name, "is not an object");
         if (std::find(std::begin(VALUE_FILES), std::end(VALUE_FILES), store) != std::end(VALUE_FILES)) {
@@ -124,7 +118,7 @@ private:
     }
 
     void CheckPrefs(const std::string& name, const std::filesystem::path& path) {
-        const auto json = Parse(name, ReadBytes(path));
+        const auto json = Parse(name, ReadBytes(path.string()));
         if (!json) return;
         if (!json->is_object()) return Problem(name, "is not an object");
         for (const auto& [key, value] : json->items()) {
@@ -139,7 +133,7 @@ private:
     }
 
     void CheckAnalytics(const std::string& name, const std::filesystem::path& path) {
-        const std::string text = ReadBytes(path);
+        const std::string text = ReadBytes(path.string());
         if (!text.empty() && !text.ends_with('\n')) Problem(name, "ends in a torn line");
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
@@ -181,8 +175,8 @@ protected:
         return {"--headless",         "--seconds",  PLAY_SECONDS, "--seed",
                 std::to_string(seed), "--data-dir", data_.Path()};
     }
-    engine_test::TempFolder scratch_;
-    engine_test::TempFolder data_;
+    testing_support::TempFolder scratch_;
+    testing_support::TempFolder data_;
 };
 
 TEST_F(CrashTest, KilledAtRandomMomentsTheGameNeverLosesOrTearsItsProgress) {

@@ -7,10 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/Files.h"
 
 namespace app_test {
 
@@ -85,18 +85,12 @@ public:
 private:
     std::string OutPath() const { return scratch_ + "/stdout.txt"; }
     std::string ErrPath() const { return scratch_ + "/stderr.txt"; }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     void Finish(int status) {
         waited_ = true;
         result_.killed = WIFSIGNALED(status);
         result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result_.out = Slurp(OutPath());
-        result_.err = Slurp(ErrPath());
+        result_.out = testing_support::ReadBytes(OutPath());
+        result_.err = testing_support::ReadBytes(ErrPath());
     }
 
     std::string scratch_;
