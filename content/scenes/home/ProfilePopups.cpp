@@ -138,28 +138,15 @@ void BuildNameChangePopup(RectTransform& popups) {
     popup.inputText = input;
 }
 
-// An on/off switch: a grey track reading "OFF", covered by a green one reading "ON" while on.
+// An on/off switch: the grey pill, covered by the green one while on.
 Toggle& Switch(Image& row, const std::string& name) {
     Image& track = ui::MakeImage(row, {.name = name,
                                        .anchors = Anchors::At(1.0f, 0.5f),
                                        .position = {-140, 0},
-                                       .size = {220, 110},
-                                       .sprite = "button_grey",
-                                       .type = Image::Type::Sliced});
-    ui::MakeText(track, {.name = "Off",
-                         .anchors = Anchors::Stretch(),
-                         .position = {0, 4},
-                         .text = "OFF",
-                         .fontSize = 48,
-                         .color = TEXT_DARK});
-    Image& on = ui::MakeImage(track, {.name = "On",
-                                      .anchors = Anchors::Stretch(),
-                                      .sprite = "button_green",
-                                      .type = Image::Type::Sliced,
-                                      .raycastTarget = false});
-    ui::MakeText(
-        on,
-        {.name = "Label", .anchors = Anchors::Stretch(), .position = {0, 4}, .text = "ON", .fontSize = 48});
+                                       .size = {200, 100},
+                                       .sprite = "switch_off"});
+    Image& on = ui::MakeImage(
+        track, {.name = "On", .anchors = Anchors::Stretch(), .sprite = "switch_on", .raycastTarget = false});
     Toggle& toggle = track.gameObject().AddComponent<Toggle>();
     toggle.graphic = on;
     return toggle;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/home/collection/TroopAssignPopup.h"
 #include "tests/content/home/HomeSceneFixture.h"
+#include "tests/support/Matchers.h"
 
 namespace home_test {
 namespace {
@@ -50,13 +51,26 @@ TEST_F(HomeCollectionTest, AnUpgradeSpendsTheGoldAndRaisesTheLevelInPlace) {
     EXPECT_EQ(TextOf(Object("TroopUpgradePopup"), "Cost"), "100 <sprite name=Gold>");
     EXPECT_EQ(CardLevel("Card_Sniper"), "LV.2");
     // The deck row keeps the level its card was made with until the next visit.
-    EXPECT_EQ(TextOf(*testing_support::FindChildNamed(Object("Slot1"), "TroopDeckCard(Clone)"), "Level"), "LV.1");
+    EXPECT_EQ(TextOf(*testing_support::FindChildNamed(Object("Slot1"), "TroopDeckCard(Clone)"), "Level"),
+              "LV.1");
+}
+
+TEST_F(HomeCollectionTest, TheUnitPicturesBobWhileThePopupIsShownAndSnapBackWhenItCloses) {
+    OpenTroops();
+    auto& picture = static_cast<engine::RectTransform&>(
+        testing_support::FindChildNamed(Object("TroopUpgradePopup"), "CopIcon")->transform());
+    Tap("Card_Rookie", 0.75f);
+    EXPECT_GT(picture.anchoredPosition().y, 20.0f);
+    TapIn("TroopUpgradePopup", "Close", 0.0f);
+    testing_support::ExpectNear(picture.anchoredPosition(), engine::Vector2(0.0f, 0.0f));
+    test.RunSeconds(1.0);
+    testing_support::ExpectNear(picture.anchoredPosition(), engine::Vector2(0.0f, 0.0f));
 }
 
 TEST_F(HomeCollectionTest, WithoutEnoughGoldAToastSaysSoAndNothingIsSpent) {
     OpenTroops();
     Tap("Card_Grenadier");
-    TapIn("TroopUpgradePopup", "UpgradeButton");  // 100 -> 40
+    TapIn("TroopUpgradePopup", "UpgradeButton");        // 100 -> 40
     TapIn("TroopUpgradePopup", "UpgradeButton", 0.0f);  // 120 needed
     EXPECT_EQ(Toast(), "Not Enough Gold!");
     test.RunSeconds(0.3);
@@ -156,8 +170,9 @@ TEST_F(HomeCollectionTest, ADeckFileLongerThanTheSlotsFillsTheSlotsAndStaysAsItI
     PlantFile("troopData", R"({"troop":[0,1,2,3]})");
     OpenTroops();
     EXPECT_EQ(DeckTroop(0) + DeckTroop(1) + DeckTroop(2), "RookieSniperGrenadier");
-    EXPECT_EQ(test.log().CountContaining("BattleDeckManager | The saved deck holds 4 troops but there are 3 slots"),
-              1);
+    EXPECT_EQ(
+        test.log().CountContaining("BattleDeckManager | The saved deck holds 4 troops but there are 3 slots"),
+        1);
     EXPECT_EQ(FileBytes("troopData"), R"({"troop":[0,1,2,3]})");
 }
 

@@ -1,6 +1,6 @@
 // Pictures of every home panel and popup, drawn offscreen into the build folder
 // (screenshots/home/*.png) for a person to look at, and checked for content here: each panel
-// shows more than a background, and each popup changes what its panel's area shows.
+// shows more than a background, and each popup's panel is drawn in front.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/sdl/OffscreenRenderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
 #include "tests/content/home/HomeSceneFixture.h"
@@ -39,26 +40,21 @@ protected:
         return frame;
     }
 
-    // Share of the pixels inside the popup's panel that differ from `before`.
-    double ChangedShare(const engine::FramePixels& before, const engine::FramePixels& after,
-                        const std::string& popup) {
+    // Share of the pixels inside the popup's panel that show the panel's own colour.
+    double PanelShare(const engine::FramePixels& frame, const std::string& popup, engine::Color32 colour) {
         engine::GameObject* panel = testing_support::FindChildNamed(Object(popup), "Panel");
         if (!panel) return 0.0;
         const engine::Rect area = static_cast<engine::RectTransform&>(panel->transform()).GetScreenRect();
-        int changed = 0, total = 0;
-        for (int y = int(area.YMin()); y < int(area.YMax()); y += 5) {
-            for (int x = int(area.XMin()); x < int(area.XMax()); x += 5) {
-                ++total;
-                changed += !sdl_test::Near(before.At(x, y), after.At(x, y), 20);
-            }
-        }
-        return total ? double(changed) / total : 0.0;
+        const int total = int(area.width / 5) * int(area.height / 5);
+        return total > 0 ? double(sdl_test::CountNear(frame, area, colour, 6)) / (25.0 * total) : 0.0;
     }
 
-    void ShootPopup(const std::string& name, const std::string& popup, const engine::FramePixels& before) {
-        const engine::FramePixels after = Shoot(name);
-        EXPECT_GT(ChangedShare(before, after, popup), 0.5) << popup << " is not drawn in " << name;
+    void ShootPopup(const std::string& name, const std::string& popup, engine::Color32 panel = CREAM) {
+        const engine::FramePixels frame = Shoot(name);
+        EXPECT_GT(PanelShare(frame, popup, panel), 0.25) << popup << " is not drawn in front in " << name;
     }
+
+    static constexpr engine::Color32 CREAM{255, 248, 236, 255};
 
     fs::path folder_;
     engine::OffscreenRenderer renderer_{{1080, 1920}};
@@ -67,42 +63,52 @@ protected:
 TEST_F(HomeScreenshotsTest, EveryPanelAndPopupIsDrawn) {
     game::LeaderboardManager::AddPoints(700);  // enough to climb, and to unlock two more troops
     OpenHome();
-    const engine::FramePixels play = Shoot("home_play");
+    Shoot("home_play");
 
     Tap("TroopMenuButton");
-    const engine::FramePixels troops = Shoot("home_troops");
+    Shoot("home_troops");
     Tap("Card_Sniper");
-    ShootPopup("popup_troop_upgrade", "TroopUpgradePopup", troops);
+    ShootPopup("popup_troop_upgrade", "TroopUpgradePopup");
     TapIn("TroopUpgradePopup", "Close");
     Tap("Card_Tank");
-    ShootPopup("popup_troop_locked", "TroopUpgradePopup", troops);
+    ShootPopup("popup_troop_locked", "TroopUpgradePopup");
     TapIn("TroopUpgradePopup", "Close");
 
     TapIn("Slot1", "TroopDeckCard(Clone)");
     TapIn("Slot1", "Remove", 1.0f);
     Tap("Slot1");
-    ShootPopup("popup_troop_assign", "TroopAssignPopup", troops);
+    ShootPopup("popup_troop_assign", "TroopAssignPopup");
     TapIn("TroopAssignPopup", "Close");
 
     Tap("LeaderboardMenuButton", 6.0f);
-    ShootPopup("popup_new_rank", "NewRankingPopup", troops);
+    ShootPopup("popup_new_rank", "NewRankingPopup");
     TapIn("NewRankingPopup", "OkButton");
-    const engine::FramePixels board = Shoot("home_leaderboard");
+    Shoot("home_leaderboard");
+    for (int i = 0; i < 4; ++i) test.Drag({540, 1500}, {540, 700}, 6);  // up to the first ranks
+    test.RunSeconds(1.5);
+    Shoot("home_leaderboard_top");
 
     Tap("ProfileButton");
-    ShootPopup("popup_profile", "UserInfoPopup", board);
+    ShootPopup("popup_profile", "UserInfoPopup");
     TapIn("UserInfoPopup", "ChangeNameButton");
-    ShootPopup("popup_name", "NameChangePopup", board);
+    ShootPopup("popup_name", "NameChangePopup");
+    TapIn("NameChangePopup", "NameField", 0.0f);
+    ASSERT_NE(engine::InputField::focused(), nullptr);
+    for (int i = 0; i < 6; ++i) engine::InputField::focused()->ReceiveBackspace();
+    engine::InputField::focused()->ReceiveTextInput("Zoe\xCC\x88 <b>");
+    ShootPopup("popup_name_typed", "NameChangePopup");
     TapIn("NameChangePopup", "Close");
     TapIn("UserInfoPopup", "Close");
 
     Tap("SettingsButton");
-    ShootPopup("popup_settings", "SettingsPopup", board);
+    ShootPopup("popup_settings", "SettingsPopup");
+    Tap("SoundToggle");
+    ShootPopup("popup_settings_sound_off", "SettingsPopup");
     TapIn("SettingsPopup", "Close");
 
     Tap("PlayMenuButton");
     Tap("PlayButton");  // two troops in the deck: the toast asks for a third
-    ShootPopup("popup_toast", "ToastMessagePopup", play);
+    ShootPopup("popup_toast", "ToastMessagePopup", {43, 50, 69, 255});
 }
 
 }  // namespace
