@@ -1,4 +1,5 @@
-// The leaderboard's statics, used by the battle with no home object about, and its table.
+// The leaderboard's statics and the player's name, used by the battle with no home object
+// about, and the leaderboard table.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Prefs.h"
 #include "game/home/leaderboard/LeaderboardDataSO.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
 #include "game/home/leaderboard/NameList.h"
+#include "game/home/profile/NameChangePopup.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,7 +28,9 @@ protected:
         LeaderboardManager::ResetForTests();
         NameList::names.clear();
     }
-    std::string StateBytes() { return testing_support::ReadBytes(test.dataDir() + "/leaderboardState.kalto"); }
+    std::string StateBytes() {
+        return testing_support::ReadBytes(test.dataDir() + "/leaderboardState.kalto");
+    }
 
     static LeaderboardDataSO Table(int rows) {
         LeaderboardDataSO table;
@@ -53,6 +58,14 @@ TEST_F(LeaderboardDataTest, WonPointsWaitAsPendingAndCountAtOnce) {
 
     LeaderboardManager::leaderboardState.Set(LeaderboardManager::POINTS_KEY, 100);
     EXPECT_EQ(LeaderboardManager::GetPlayerPoint(), 155);
+}
+
+TEST_F(LeaderboardDataTest, ThePlayersNameIsReadWithoutAHomeScene) {
+    EXPECT_EQ(NameChangePopup::GetPlayerName(), "Player");
+    EXPECT_TRUE(NameChangePopup::IsPlayerNameDefault());
+    engine::Prefs::SetString(NameChangePopup::SAVE_NAME, "Zoe\xCC\x88");
+    EXPECT_EQ(NameChangePopup::GetPlayerName(), "Zoe\xCC\x88");
+    EXPECT_FALSE(NameChangePopup::IsPlayerNameDefault());
 }
 
 TEST_F(LeaderboardDataTest, OpponentsAreTwentyRowsOfTheShuffledTableOrAllOfAShortOne) {
