@@ -42,6 +42,11 @@ void NameChangePopup::Show() {
     if (inputText) inputText->SetTextWithoutNotify(GetPlayerName());
 }
 
+void NameChangePopup::Hide() {
+    BasePopup::Hide();
+    if (inputText) inputText->DeactivateInputField();
+}
+
 std::string NameChangePopup::RefusalFor(std::string_view name) {
     const int elements = engine::CountTextElements(name);
     if (elements < MIN_NAME_ELEMENTS || elements > MAX_NAME_ELEMENTS) return LENGTH_MESSAGE;

@@ -41,6 +41,8 @@ public:
 
     void Awake() override;
     void Show() override;
+    // Also lets go of the keyboard: a hidden field takes no more typing.
+    void Hide() override;
     void OnTap();
 
 private:

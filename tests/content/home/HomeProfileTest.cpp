@@ -83,6 +83,7 @@ TEST_F(HomeProfileTest, NamesOfThreeToTwelveTextElementsAreAcceptedButNotTheDefa
         if (c.toast.empty()) {
             EXPECT_EQ(StoredName(), c.typed);
             EXPECT_FALSE(IsShown("NameChangePopup"));
+            EXPECT_EQ(engine::InputField::focused(), nullptr);  // the keyboard is let go
         } else {
             EXPECT_EQ(StoredName(), before);
             EXPECT_TRUE(IsShown("NameChangePopup"));  // the player can try again
@@ -101,9 +102,9 @@ TEST_F(HomeProfileTest, ATypedNameIsPlainTextEverywhereItIsShown) {
     EXPECT_EQ(TextOf(Object("UserInfoPopup"), "UserName"), name);
     EXPECT_EQ(TextOf(Object("ProfileButton"), "Name"), name);
     EXPECT_EQ(RowName(), name);
-    for (engine::Text* label : {game::LeaderboardManager::instance->playerEntryView->nameLabel.Get(),
-                                testing_support::FindChildNamed(Object("ProfileButton"), "Name")
-                                    ->GetComponent<engine::Text>()}) {
+    for (engine::Text* label :
+         {game::LeaderboardManager::instance->playerEntryView->nameLabel.Get(),
+          testing_support::FindChildNamed(Object("ProfileButton"), "Name")->GetComponent<engine::Text>()}) {
         ASSERT_EQ(label->Runs().size(), 1u);
         EXPECT_EQ(label->Runs()[0].text, name);
     }
