@@ -120,7 +120,7 @@ GameObject& MakeWorldCanvas(const WorldCanvasDef& def) {
     rect.SetLocalEulerAngles(def.eulerAngles);
     rect.SetLocalScale(Vector3(def.pixelSize));
     object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-    object.AddComponent<WorldSpaceRaycaster>().sortPriority = def.sortPriority;
+    if (def.raycaster) object.AddComponent<WorldSpaceRaycaster>().sortPriority = def.sortPriority;
     return object;
 }
 

@@ -123,7 +123,8 @@ struct OverlayCanvasDef {
 };
 
 // A canvas placed in the world: `size` pixels drawn at `pixelSize` world units each, raycast by
-// a world raycaster of `sortPriority`.
+// a world raycaster of `sortPriority` unless `raycaster` is off (a canvas that takes no input,
+// or one that brings a raycaster of its own).
 struct WorldCanvasDef {
     std::string name{};
     engine::Transform* parent = nullptr;
@@ -132,6 +133,7 @@ struct WorldCanvasDef {
     engine::Vector2 size{100, 100};
     float pixelSize = 0.01f;
     int sortPriority = 0;
+    bool raycaster = true;
 };
 
 // Where a built object goes: a transform, an object or any component of it.
