@@ -8,16 +8,9 @@
 #include <utility>
 
 #include "content/Assets.h"
-#include "content/scenes/BattleScene.h"
-#include "content/scenes/Scenes.h"
 #include "content/scenes/battle/BattleField.h"
-#include "engine/core/Find.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
-#include "engine/services/PublisherSdk.h"
-#include "engine/ui/SpriteManifest.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "game/battle/areas/FieldSpawnInputHandler.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/areas/WorldRaycaster.h"
@@ -28,37 +21,21 @@
 #include "game/battle/spawning/CharacterSpawnPointHandler.h"
 #include "game/battle/spawning/EnemyCharacterSpawner.h"
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
-#include "game/framework/resources/ResourceController.h"
+#include "tests/content/BattleSceneTest.h"
 #include "tests/engine/platform/sdl/PixelChecks.h"
-#include "tests/support/TestWorld.h"
 
 namespace {
 
 using game::CharacterSO;
 using game::CharController;
 
-class BattleFieldTest : public ::testing::Test {
+class BattleFieldTest : public battle_test::BattleSceneTest {
 protected:
-    void SetUp() override {
-        engine::PublisherSdk::ResetForTests();
-        game::ResourceController::Save::ResetForTests();
-        content::RegisterScenes(test.world());
-        engine::SpriteManifest::RegisterShippedSprites(test.world().GetSystem<engine::SpriteRegistry>());
-        test.world().LoadSceneImmediately(content::BATTLE_SCENE_INDEX);
-        test.RunFrames(1);
-        playerAreas = engine::FindObjectsOfType<game::PlayerCharacterAreaController>();
-        opposingAreas = engine::FindObjectsOfType<game::EnemyCharacterAreaController>();
-    }
-
     static CharacterSO& Kind(const std::string& name) {
         CharacterSO* kind = content::Assets::Get().FindCharacter(name);
         EXPECT_NE(kind, nullptr) << name;
         return *kind;
     }
-
-    testing_support::TestWorld test;
-    std::vector<game::PlayerCharacterAreaController*> playerAreas;
-    std::vector<game::EnemyCharacterAreaController*> opposingAreas;
 };
 
 TEST_F(BattleFieldTest, SixAreasWithGridsCanvasesAndHitBoxesStandAwayFromTheOrigin) {
