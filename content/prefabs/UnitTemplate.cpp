@@ -14,14 +14,17 @@ namespace {
 
 const Color HEALTH_FILL{0.35f, 0.85f, 0.35f, 1.0f};
 const Color HEALTH_BACK{0.1f, 0.1f, 0.12f, 0.85f};
-const Color HIT_TEXT{1.0f, 0.32f, 0.25f, 1.0f};
+const Color HIT_TEXT{1.0f, 0.62f, 0.55f, 1.0f};
+// Canvas pixels in world units: the hit text reads large over the field.
+constexpr float BAR_PIXEL = 0.012f;
+constexpr float TEXT_PIXEL = 0.02f;
 
 GameObject& MakeStatusBar(Transform& unit) {
     GameObject& canvas = ui::MakeWorldCanvas({.name = "Status",
                                               .parent = &unit,
                                               .position = {0, UNIT_BAR_HEIGHT, 0},
                                               .size = {150, 26},
-                                              .pixelSize = 0.01f,
+                                              .pixelSize = BAR_PIXEL,
                                               .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
     ui::MakeProgressBar(canvas, {.name = "HealthBar",
@@ -37,7 +40,7 @@ GameObject& MakeHitTextPanel(Transform& unit) {
                                               .parent = &unit,
                                               .position = {0, UNIT_TEXT_HEIGHT, 0},
                                               .size = {260, 110},
-                                              .pixelSize = 0.01f,
+                                              .pixelSize = TEXT_PIXEL,
                                               .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
     ui::MakeText(canvas,

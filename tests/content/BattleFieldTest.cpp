@@ -84,8 +84,8 @@ TEST_F(BattleFieldTest, AFullLineupInEveryAreaStandsApartFacingTheOtherSide) {
     ASSERT_EQ(playerAreas.size(), 3u);
     ASSERT_EQ(opposingAreas.size(), 3u);
     // As many units as each grid seats on points of their own: foot units step 1, vehicles 2.
-    const std::pair<const char*, int> player[3] = {{"CopRookie", 12}, {"CopJeep", 6}, {"CopGrenadier", 12}};
-    const std::pair<const char*, int> opposing[3] = {{"ProSniper", 12}, {"ProTank", 6}, {"ProGunner", 12}};
+    const std::pair<const char*, int> player[3] = {{"CopRookie", 15}, {"CopJeep", 8}, {"CopGrenadier", 15}};
+    const std::pair<const char*, int> opposing[3] = {{"ProSniper", 15}, {"ProTank", 8}, {"ProGunner", 15}};
     for (size_t i = 0; i < 3; ++i) {
         playerAreas[i]->SpawnCharacterForLoad(&Kind(player[i].first), player[i].second, i % 2 == 0);
         game::EnemyCharacterSpawner::instance->SpawnCharacterForLoadAgain(
@@ -108,8 +108,8 @@ TEST_F(BattleFieldTest, AFullLineupInEveryAreaStandsApartFacingTheOtherSide) {
     };
     checkSide(playerAreas, 180.0f);
     checkSide(opposingAreas, 0.0f);
-    EXPECT_EQ(game::PlayerCharacterSpawner::instance->charControllers.size(), 30u);
-    EXPECT_EQ(game::EnemyCharacterSpawner::instance->charControllers.size(), 30u);
+    EXPECT_EQ(game::PlayerCharacterSpawner::instance->charControllers.size(), 38u);
+    EXPECT_EQ(game::EnemyCharacterSpawner::instance->charControllers.size(), 38u);
 
     engine::OffscreenRenderer renderer{{1080, 1920}};
     ASSERT_TRUE(renderer.IsReady());

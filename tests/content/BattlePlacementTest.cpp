@@ -69,6 +69,8 @@ protected:
 };
 
 TEST_F(BattlePlacementTest, ANewKindOpensTheFreeAreasAndADragPastTheThresholdPlacesItInThatDirection) {
+    game::CharacterPlaceHandler& placement = *game::CharacterPlaceHandler::instance;
+    EXPECT_EQ(placement.GetNearestPlayerArea(areas[0]->transform()), nullptr);
     Pick(Kind("CopRookie"), 4);
     for (auto* area : areas) EXPECT_TRUE(IsOpen(*area)) << area->gameObject().name;
 
@@ -82,6 +84,7 @@ TEST_F(BattlePlacementTest, ANewKindOpensTheFreeAreasAndADragPastTheThresholdPla
     EXPECT_EQ(areas[1]->characterSO, Kind("CopRookie"));
     for (auto* area : areas) EXPECT_FALSE(IsOpen(*area));
     EXPECT_EQ(areas[0]->characterSO, nullptr);  // an area that got nothing forgets the kind
+    EXPECT_EQ(placement.GetNearestPlayerArea(areas[0]->transform()), areas[1]);
     EXPECT_EQ(game::CharacterPlaceHandler::instance->currentSelectedCharacter, nullptr);
     test.RunSeconds(0.6);
     ASSERT_EQ(areas[1]->GetOwnedCharsCount(), 4);

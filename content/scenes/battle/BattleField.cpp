@@ -34,12 +34,13 @@ namespace {
 // The line of areas: the player's toward -x, the opposing side's toward +x, none at the origin.
 constexpr float AREA_X[3] = {6.5f, 13.0f, 19.5f};
 constexpr int GRID_COLUMNS = 6;
-constexpr int GRID_ROWS = 4;
-constexpr float GRID_SPACING = 1.0f;
+constexpr int GRID_ROWS = 5;
+constexpr float GRID_SPACING = 1.1f;
 // Half the grid's extent: columns along x, rows along z.
 constexpr float GRID_HALF_X = (GRID_COLUMNS - 1) * GRID_SPACING * 0.5f;
 constexpr float GRID_HALF_Z = (GRID_ROWS - 1) * GRID_SPACING * 0.5f;
 constexpr float CANVAS_PIXEL = 0.01f;
+constexpr float COUNT_PIXEL = 0.022f;
 constexpr float FIELD_MARGIN = 1.6f;
 constexpr float GROUND_PADDING = 2.5f;
 constexpr int MAX_TURN_COUNT = 10;
@@ -128,7 +129,7 @@ Transform& BuildCountPanel(Transform& area) {
                              .parent = &area,
                              .position = {0, game::BaseCharacterArea::COUNT_TEXT_FROM_HEIGHT, 0},
                              .size = {300, 130},
-                             .pixelSize = CANVAS_PIXEL,
+                             .pixelSize = COUNT_PIXEL,
                              .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
     ui::MakeText(canvas, {.name = "CountText",

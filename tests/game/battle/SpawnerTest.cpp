@@ -130,6 +130,25 @@ TEST_F(SpawnerTest, PlayerReachMeasuresVehiclesFromHigherUp) {
     EXPECT_TRUE(test.log().Contains("FoundCharacter"));
 }
 
+TEST_F(SpawnerTest, AUnitDestroyedOutsideTheBattlesOwnPathsIsSkippedByEveryReader) {
+    CharController& lost = OnePlayerUnit(*foot);
+    CharController& kept = OnePlayerUnit(*foot);
+    engine::Object::Destroy(lost.gameObject());
+    test.RunFrames(1);
+
+    EXPECT_EQ(player->GetCharControllers(foot.get()), (std::vector<engine::Ref<CharController>>{&kept}));
+    EXPECT_EQ(playerArea->GetOwnedCharsCount(), 1);
+    player->SetAllCharacterMaterialToNormal();
+    player->SetOtherCharacterBlackForNotSelected(vehicle.get());
+    engine::GameObject& probe = engine::GameObject::Create("Probe");
+    EXPECT_EQ(player->GetAvaiableCharacters(foot.get(), 100.0f, 5, probe.transform()).size(), 1u);
+    player->RemoveCharControllers(&kept);
+    playerArea->RemoveCharacterFromArea(&kept);
+    EXPECT_TRUE(player->charControllers.empty());
+    EXPECT_TRUE(playerArea->ownedChars.empty());
+    EXPECT_FALSE(playerArea->isAreaHasCharacter);
+}
+
 TEST_F(SpawnerTest, ASecondSpawnerOfATypeDestroysItsOwnObject) {
     PlayerCharacterSpawner& second =
         engine::GameObject::Create("SecondSpawner").AddComponent<PlayerCharacterSpawner>();
