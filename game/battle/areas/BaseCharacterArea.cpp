@@ -56,7 +56,8 @@ void BaseCharacterArea::ActivateSpawnCountText(int spawnCount) {
     engine::Tweens::Kill(panel);
     if (text) {
         engine::Tweens::Kill(*text);
-        text->text = "+" + std::to_string(spawnCount);
+        text->text = std::to_string(spawnCount);
+        text->text.insert(text->text.begin(), '+');
     }
     engine::TweenPositionY(panel, COUNT_TEXT_TO_HEIGHT, COUNT_TEXT_RISE_SECONDS)
         .From(COUNT_TEXT_FROM_HEIGHT)

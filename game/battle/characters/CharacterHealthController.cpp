@@ -74,7 +74,10 @@ void CharacterHealthController::OpenDamageText(float damage) {
     if (text) engine::Tweens::Kill(*text);
 
     panel.gameObject().SetActive(true);
-    if (text) text->text = "-" + std::to_string(static_cast<int>(damage));
+    if (text) {
+        text->text = std::to_string(static_cast<int>(damage));
+        text->text.insert(text->text.begin(), '-');
+    }
     const float height = transform().position().y;
     engine::TweenPositionY(panel, height + TEXT_RISE_TO, TEXT_RISE_SECONDS)
         .From(height + TEXT_RISE_FROM)
