@@ -41,7 +41,9 @@ constexpr float GRID_HALF_X = (GRID_COLUMNS - 1) * GRID_SPACING * 0.5f;
 constexpr float GRID_HALF_Z = (GRID_ROWS - 1) * GRID_SPACING * 0.5f;
 constexpr float CANVAS_PIXEL = 0.01f;
 constexpr float COUNT_PIXEL = 0.022f;
-constexpr float FIELD_MARGIN = 1.6f;
+// Around the grid's points: along the line less, so that neighbouring fields stay apart.
+constexpr float FIELD_MARGIN_X = 0.8f;
+constexpr float FIELD_MARGIN_Z = 1.6f;
 constexpr float GROUND_PADDING = 2.5f;
 constexpr int MAX_TURN_COUNT = 10;
 
@@ -79,8 +81,8 @@ void BuildAreaTrigger(Transform& area, float frontX, float backward) {
 // The ground canvas reaches well past its field image: the renderer draws a world canvas by its
 // farthest corner, and the ground must go before every unit standing on it.
 Image& BuildGround(Transform& area, const std::string& name, const Color& tint) {
-    const Vector2 field{(2 * GRID_HALF_X + FIELD_MARGIN) / CANVAS_PIXEL,
-                        (2 * GRID_HALF_Z + FIELD_MARGIN) / CANVAS_PIXEL};
+    const Vector2 field{(2 * GRID_HALF_X + FIELD_MARGIN_X) / CANVAS_PIXEL,
+                        (2 * GRID_HALF_Z + FIELD_MARGIN_Z) / CANVAS_PIXEL};
     GameObject& canvas = ui::MakeWorldCanvas({.name = name,
                                               .parent = &area,
                                               .position = {0, 0.02f, 0},
