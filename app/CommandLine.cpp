@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
+
+#include "content/scenes/Scenes.h"
+#include "game/framework/core/GameVersionHandler.h"
 
 namespace app {
 
@@ -28,12 +31,6 @@ bool ParsePositiveInt(std::string_view text, int& value) {
     return true;
 }
 
-bool ParseSize(std::string_view text, int& width, int& height) {
-    size_t cross = text.find_first_of("xX");
-    if (cross == std::string_view::npos) return false;
-    return ParsePositiveInt(text.substr(0, cross), width) && ParsePositiveInt(text.substr(cross + 1), height);
-}
-
 bool EndsWithPng(std::string_view name) {
     if (name.size() <= 4) return false;
     std::string_view suffix = name.substr(name.size() - 4);
@@ -47,101 +44,200 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+std::string KnownScenes() {
+    std::string names;
+    for (std::string_view name : content::TestSceneNames()) {
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
+
+// ---- readers, one per kind of value -------------------------------------------------------------
+
+bool ReadHeadless(std::string_view, AppOptions& options, std::string&) {
+    options.headless = true;
+    return true;
+}
+
+bool ReadFrames(std::string_view value, AppOptions& options, std::string& expected) {
+    int frames = 0;
+    if (!ParsePositiveInt(value, frames)) {
+        expected = "a whole number above 0";
+        return false;
+    }
+    options.frames = frames;
+    return true;
+}
+
+bool ReadSeconds(std::string_view value, AppOptions& options, std::string& expected) {
+    double seconds = 0;
+    if (!ParseReal(value, seconds) || seconds <= 0) {
+        expected = "a number of seconds above 0";
+        return false;
+    }
+    options.seconds = seconds;
+    return true;
+}
+
+bool ReadFrameTime(std::string_view value, AppOptions& options, std::string& expected) {
+    double dt = 0;
+    if (!ParseReal(value, dt) || dt < MIN_FRAME_SECONDS || dt > MAX_FRAME_SECONDS) {
+        expected = "a frame time in seconds from 0.0001 to 0.3333";
+        return false;
+    }
+    options.dt = dt;
+    return true;
+}
+
+bool ReadDataDir(std::string_view value, AppOptions& options, std::string&) {
+    options.dataDir = value;
+    return true;
+}
+
+bool ReadSeed(std::string_view value, AppOptions& options, std::string& expected) {
+    long long seed = 0;
+    if (!ParseWhole(value, seed) || seed < 0 || seed > std::numeric_limits<uint32_t>::max()) {
+        expected = "a whole number from 0 to 4294967295";
+        return false;
+    }
+    options.seed = uint32_t(seed);
+    return true;
+}
+
+bool ReadDev(std::string_view, AppOptions& options, std::string&) {
+    options.dev = true;
+    return true;
+}
+
+bool ReadNoDev(std::string_view, AppOptions& options, std::string&) {
+    options.dev = false;
+    return true;
+}
+
+bool ReadScene(std::string_view value, AppOptions& options, std::string& expected) {
+    const auto names = content::TestSceneNames();
+    if (std::find(names.begin(), names.end(), value) == names.end()) {
+        expected = "the name of a test scene (" + KnownScenes() + ")";
+        return false;
+    }
+    options.scene = value;
+    return true;
+}
+
+bool ReadAutoplay(std::string_view, AppOptions& options, std::string&) {
+    options.autoplay = true;
+    return true;
+}
+
+bool ReadScreenshot(std::string_view value, AppOptions& options, std::string& expected) {
+    if (!EndsWithPng(value)) {
+        expected = "a file name ending in .png";
+        return false;
+    }
+    options.screenshot = value;
+    return true;
+}
+
+bool ReadSize(std::string_view value, AppOptions& options, std::string& expected) {
+    const size_t cross = value.find_first_of("xX");
+    int width = 0, height = 0;
+    if (cross == std::string_view::npos || !ParsePositiveInt(value.substr(0, cross), width) ||
+        !ParsePositiveInt(value.substr(cross + 1), height)) {
+        expected = "WIDTHxHEIGHT in pixels, like 1080x1920";
+        return false;
+    }
+    options.width = width;
+    options.height = height;
+    return true;
+}
+
+bool ReadHelp(std::string_view, AppOptions& options, std::string&) {
+    options.help = true;
+    return true;
+}
+
+bool ReadVersion(std::string_view, AppOptions& options, std::string&) {
+    options.version = true;
+    return true;
+}
+
+constexpr Flag FLAGS[] = {
+    {"--headless", "", "", "run without a window, at a fixed frame time", ReadHeadless},
+    {"--frames", "", "N", "run N frames, then exit", ReadFrames},
+    {"--seconds", "", "S", "run S seconds of game time, then exit", ReadSeconds},
+    {"--dt", "", "D", "headless frame time in seconds, 0.0001 to 0.3333 (default 1/60)", ReadFrameTime},
+    {"--data-dir", "", "DIR", "folder for saves, preferences and analytics", ReadDataDir},
+    {"--seed", "", "N", "seed the random generator (0 to 4294967295)", ReadSeed},
+    {"--dev", "", "", "force the development-build flag on", ReadDev},
+    {"--no-dev", "", "", "force the development-build flag off", ReadNoDev},
+    {"--scene", "", "NAME", "start a test scene instead of the entry scene", ReadScene},
+    {"--autoplay", "", "", "a scripted player plays the player's side through real input", ReadAutoplay},
+    {"--screenshot", "", "FILE.png", "write the last frame as PNG when the run ends (also headless)",
+     ReadScreenshot},
+    {"--size", "", "WxH", "screen size in pixels (default 1080x1920)", ReadSize},
+    {"--help", "-h", "", "list the flags", ReadHelp},
+    {"--version", "", "", "print the game's name and version", ReadVersion},
+};
+
+const Flag* FindFlag(std::string_view written) {
+    for (const Flag& flag : FLAGS) {
+        if (written == flag.name || (!flag.alias.empty() && written == flag.alias)) return &flag;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+std::span<const Flag> Flags() {
+    return FLAGS;
+}
+
+std::string FlagSyntax(const Flag& flag) {
+    std::string syntax;
+    if (!flag.alias.empty()) syntax.append(flag.alias).append(", ");
+    syntax.append(flag.name);
+    if (!flag.placeholder.empty()) syntax.append(" ").append(flag.placeholder);
+    return syntax;
+}
 
 bool ParseCommandLine(int argc, const char* const* argv, AppOptions& out, std::string& error) {
     AppOptions options;
     for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i] != nullptr ? argv[i] : "";
-        if (!argument.starts_with("--")) {
-            error = "unexpected argument " + Quoted(argument) + " (see --help)";
-            return false;
-        }
-        std::string_view flag = argument;
+        const std::string_view argument = argv[i] != nullptr ? argv[i] : "";
+        std::string_view written = argument;
         std::optional<std::string_view> inlineValue;
-        if (size_t equals = argument.find('='); equals != std::string_view::npos) {
-            flag = argument.substr(0, equals);
+        if (const size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string_view::npos) {
+            written = argument.substr(0, equals);
             inlineValue = argument.substr(equals + 1);
         }
-        const std::string name(flag);
-
-        auto noValue = [&]() {
-            if (!inlineValue) return true;
-            error = name + " takes no value";
+        const Flag* flag = argument.starts_with("-") ? FindFlag(written) : nullptr;
+        if (!flag) {
+            error = argument.starts_with("-") ? "unknown option " + Quoted(written) + " (see --help)"
+                                              : "unexpected argument " + Quoted(argument) + " (see --help)";
             return false;
-        };
+        }
+        const std::string name(written);
         std::string_view value;
-        auto takeValue = [&]() {
+        if (flag->placeholder.empty()) {
             if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < argc && argv[i + 1] != nullptr &&
-                       !std::string_view(argv[i + 1]).starts_with("--")) {
-                value = argv[++i];
-            } else {
-                error = name + " needs a value";
+                error = name + " takes no value";
                 return false;
             }
-            if (value.empty()) {
-                error = name + " needs a value";
-                return false;
-            }
-            return true;
-        };
-        auto bad = [&](const char* expected) {
-            error = name + " needs " + expected + ", got " + Quoted(value);
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < argc && argv[i + 1] != nullptr &&
+                   !std::string_view(argv[i + 1]).starts_with("--")) {
+            value = argv[++i];
+        }
+        if (!flag->placeholder.empty() && value.empty()) {
+            error = name + " needs a value";
             return false;
-        };
-
-        if (flag == "--headless") {
-            if (!noValue()) return false;
-            options.headless = true;
-        } else if (flag == "--autoplay") {
-            if (!noValue()) return false;
-            options.autoplay = true;
-        } else if (flag == "--dev" || flag == "--no-dev") {
-            if (!noValue()) return false;
-            options.dev = flag == "--dev";
-        } else if (flag == "--help" || flag == "-h") {
-            if (!noValue()) return false;
-            options.help = true;
-        } else if (flag == "--frames") {
-            int frames = 0;
-            if (!takeValue()) return false;
-            if (!ParsePositiveInt(value, frames)) return bad("a whole number above 0");
-            options.frames = frames;
-        } else if (flag == "--seconds") {
-            double seconds = 0;
-            if (!takeValue()) return false;
-            if (!ParseReal(value, seconds) || seconds <= 0) return bad("a number of seconds above 0");
-            options.seconds = seconds;
-        } else if (flag == "--dt") {
-            double dt = 0;
-            if (!takeValue()) return false;
-            if (!ParseReal(value, dt) || dt <= 0) return bad("a frame time in seconds above 0");
-            options.dt = dt;
-        } else if (flag == "--seed") {
-            long long seed = 0;
-            if (!takeValue()) return false;
-            if (!ParseWhole(value, seed) || seed < 0 || seed > std::numeric_limits<uint32_t>::max()) {
-                return bad("a whole number from 0 to 4294967295");
-            }
-            options.seed = uint32_t(seed);
-        } else if (flag == "--size") {
-            if (!takeValue()) return false;
-            if (!ParseSize(value, options.width, options.height))
-                return bad("WIDTHxHEIGHT in pixels, like 1080x1920");
-        } else if (flag == "--data-dir") {
-            if (!takeValue()) return false;
-            options.dataDir = value;
-        } else if (flag == "--scene") {
-            if (!takeValue()) return false;
-            options.scene = value;
-        } else if (flag == "--screenshot") {
-            if (!takeValue()) return false;
-            if (!EndsWithPng(value)) return bad("a file name ending in .png");
-            options.screenshot = value;
-        } else {
-            error = "unknown option " + Quoted(flag) + " (see --help)";
+        }
+        std::string expected;
+        if (!flag->read(value, options, expected)) {
+            error = name + " needs " + expected + ", got " + Quoted(value);
             return false;
         }
     }
@@ -155,21 +251,20 @@ bool ParseCommandLine(int argc, const char* const* argv, AppOptions& out, std::s
 }
 
 std::string UsageText() {
-    return "Usage: volley [options]\n"
-           "\n"
-           "  (no options)           open the window and play\n"
-           "  --headless             run without a window\n"
-           "  --frames N             run N frames, then exit\n"
-           "  --seconds S            run S seconds of game time, then exit\n"
-           "  --dt D                 fixed frame time in seconds when headless (default 1/60)\n"
-           "  --data-dir DIR         folder for saves, preferences and analytics\n"
-           "  --seed N               seed the random generator\n"
-           "  --dev, --no-dev        force the development-build flag on or off\n"
-           "  --scene NAME           start a test scene instead of the entry scene\n"
-           "  --autoplay             a scripted player plays the player's side\n"
-           "  --screenshot FILE.png  write the last frame as PNG\n"
-           "  --size WxH             screen size in pixels (default 1080x1920)\n"
-           "  --help                 show this text\n";
+    size_t width = std::string_view("(no options)").size();
+    for (const Flag& flag : FLAGS) width = std::max(width, FlagSyntax(flag).size());
+    auto line = [&](const std::string& syntax, std::string_view help) {
+        std::string text = "  " + syntax;
+        text.append(width + 2 - syntax.size(), ' ').append(help).append("\n");
+        return text;
+    };
+    std::string usage = "Usage: volley [options]\n\n" + line("(no options)", "open the window and play");
+    for (const Flag& flag : FLAGS) usage += line(FlagSyntax(flag), flag.help);
+    return usage;
+}
+
+std::string VersionText() {
+    return "volley " + std::to_string(game::GameVersionHandler::CURRENT_VERSION) + "\n";
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Clipboard.h"
+#include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
@@ -59,10 +60,25 @@ bool WriteScreenshot(engine::Platform& platform, engine::World& world, const std
     return offscreen.RenderToPng(world, path);
 }
 
+// Clears the temporary files killed runs left, and says once, before anything is saved, when
+// nothing can be.
+void PrepareDataFolder() {
+    const std::string folder = engine::Paths::PersistentData();
+    if (const int removed = engine::File::RemoveStaleTemporaries(folder)) {
+        engine::Log::Info("Removed " + std::to_string(removed) + " temporary file" +
+                          (removed == 1 ? "" : "s") + " an interrupted run left in " + folder);
+    }
+    std::string reason;
+    if (!engine::File::CanCreateFilesIn(folder, reason)) {
+        engine::Log::Error("Progress will not be saved this run: " + reason);
+    }
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentDataOverride(options.dataDir);
+    PrepareDataFolder();
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.autoplay) engine::Log::Warning("--autoplay is not available in this build yet");
 
@@ -81,7 +97,7 @@ int RunGame(const AppOptions& options) {
         content::RegisterScenes(world);
         if (!options.scene.empty()) {
             if (!world.HasScene(options.scene)) {
-                std::cerr << "volley: unknown scene '" << options.scene << "'\n";
+                std::cerr << "volley: the test scene '" << options.scene << "' is not in this build yet\n";
                 engine::Clipboard::SetPlatform(nullptr);
                 return 2;
             }

@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << app::VersionText();
+        return 0;
+    }
     return app::RunGame(options);
 }

@@ -14,15 +14,24 @@ namespace content {
 namespace {
 
 struct TestScene {
-    const char* name;
-    void (*build)(engine::Scene&);
+    std::string_view name;
+    void (*build)(engine::Scene&);  // nullptr until the scene is built
 };
 
-constexpr std::array<TestScene, 5> TEST_SCENES{{{"BlendedMovement", BuildBlendedMovementScene},
-                                                {"Gizmo", BuildGizmoScene},
-                                                {"Input", BuildInputScene},
-                                                {"Overlappers", BuildOverlappersScene},
-                                                {"DebugUtilsExample", BuildDebugUtilsExampleScene}}};
+// Every test scene, by name; a scene is registered once its builder is set here.
+constexpr TestScene TEST_SCENES[] = {
+    {"BlendedMovement", BuildBlendedMovementScene},
+    {"Gizmo", BuildGizmoScene},
+    {"Input", BuildInputScene},
+    {"Overlappers", BuildOverlappersScene},
+    {"DebugUtilsExample", BuildDebugUtilsExampleScene},
+};
+
+constexpr auto TEST_SCENE_NAMES = [] {
+    std::array<std::string_view, std::size(TEST_SCENES)> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = TEST_SCENES[i].name;
+    return names;
+}();
 
 }  // namespace
 
@@ -31,7 +40,13 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(ENTRY_SCENE_INDEX, "EntryScene", BuildEntryScene);
     world.RegisterScene(HOME_SCENE_INDEX, "HomeScene", BuildHomeScene);
     world.RegisterScene(BATTLE_SCENE_INDEX, "BattleScene", BuildBattleScene);
-    for (const TestScene& scene : TEST_SCENES) world.RegisterTestScene(scene.name, scene.build);
+    for (const TestScene& scene : TEST_SCENES) {
+        if (scene.build) world.RegisterTestScene(std::string(scene.name), scene.build);
+    }
+}
+
+std::span<const std::string_view> TestSceneNames() {
+    return TEST_SCENE_NAMES;
 }
 
 }  // namespace content

@@ -7,16 +7,71 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <random>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
+constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
+constexpr size_t RANDOM_SUFFIX_DIGITS = 16;
+constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
+
 std::atomic<bool> crashBeforeRename{false};
-std::atomic<unsigned> temporaryCounter{0};
+
+struct TestHooks {
+    std::mutex mutex;
+    std::deque<std::string> suffixes;
+    std::string failingReadPath;
+};
+
+TestHooks& Hooks() {
+    static TestHooks hooks;
+    return hooks;
+}
+
+// 64 random bits as hex. Seeded from the system's entropy once, then stepped, so names differ
+// between processes even when they share a process id (as process 1 of every container does).
+std::string RandomSuffix() {
+    {
+        std::lock_guard lock(Hooks().mutex);
+        if (!Hooks().suffixes.empty()) {
+            std::string suffix = std::move(Hooks().suffixes.front());
+            Hooks().suffixes.pop_front();
+            return suffix;
+        }
+    }
+    static const uint64_t seed = [] {
+        std::random_device device;
+        return (uint64_t(device()) << 32) ^ uint64_t(device());
+    }();
+    static std::atomic<uint64_t> counter{0};
+    // splitmix64: every step gives a well-mixed, distinct value.
+    uint64_t z = seed + 0x9E3779B97F4A7C15ull * (counter.fetch_add(1) + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    std::string text(RANDOM_SUFFIX_DIGITS, '0');
+    for (size_t i = 0; i < RANDOM_SUFFIX_DIGITS; ++i)
+        text[i] = "0123456789abcdef"[(z >> (4 * (15 - i))) & 0xF];
+    return text;
+}
+
+bool AllOf(std::string_view text, bool (*test)(char)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), test);
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLowerHex(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f');
+}
 
 std::string OsError(const std::string& what, const std::string& path, int errorNumber) {
     return what + " " + path + ": " + std::strerror(errorNumber);
@@ -43,9 +98,29 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Creates ".<base>.<suffix>.tmp" in `folder` exclusively; a name already taken is drawn again.
+// -1 with errno set when no name could be created.
+int CreateTemporary(const std::filesystem::path& folder, const std::string& base, std::string& temporary) {
+    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
+        std::string name(1, '.');
+        name.append(base).append(1, '.').append(RandomSuffix()).append(TEMPORARY_EXTENSION);
+        temporary = (folder / name).string();
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool File::ReadAllText(const std::string& path, std::string& out, std::string& error) {
+    {
+        std::lock_guard lock(Hooks().mutex);
+        if (!Hooks().failingReadPath.empty() && Hooks().failingReadPath == path) {
+            error = OsError("Can't read", path, EIO);
+            return false;
+        }
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = OsError("Can't open", path, errno);
@@ -75,16 +150,8 @@ bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, 
     const std::filesystem::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
     const std::string folder = folderPath.string();
     // Hidden and with its own suffix, so listings by the target's suffix never see it.
-    std::string temporaryName(1, '.');
-    temporaryName.append(target.filename().string())
-        .append(1, '.')
-        .append(std::to_string(::getpid()))
-        .append(1, '.')
-        .append(std::to_string(temporaryCounter++))
-        .append(".tmp");
-    std::string temporary = (folderPath / temporaryName).string();
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = CreateTemporary(folderPath, target.filename().string(), temporary);
     if (fd < 0) {
         error = OsError("Can't create", temporary, errno);
         return false;
@@ -108,6 +175,45 @@ bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, 
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("Can't replace", path);
     SyncFolder(folder);
+    error.clear();
+    return true;
+}
+
+bool File::IsTemporaryName(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(TEMPORARY_EXTENSION)) return false;
+    std::string_view middle = name.substr(1, name.size() - 1 - TEMPORARY_EXTENSION.size());
+    const size_t last = middle.rfind('.');
+    if (last == std::string_view::npos || last == 0) return false;
+    const std::string_view tail = middle.substr(last + 1);
+    if (tail.size() == RANDOM_SUFFIX_DIGITS && AllOf(tail, IsLowerHex)) return true;
+    // The earlier form: "<pid>.<count>".
+    const size_t pidDot = middle.rfind('.', last - 1);
+    return pidDot != std::string_view::npos && pidDot > 0 && AllOf(tail, IsDigit) &&
+           AllOf(middle.substr(pidDot + 1, last - pidDot - 1), IsDigit);
+}
+
+int File::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) return 0;
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+bool File::CanCreateFilesIn(const std::string& folder, std::string& error) {
+    std::string temporary;
+    const int fd = CreateTemporary(folder, "write-check", temporary);
+    if (fd < 0) {
+        error = OsError("Can't create files in", folder, errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(temporary.c_str());
     error.clear();
     return true;
 }
@@ -141,6 +247,16 @@ std::vector<std::string> File::ListFiles(const std::string& folder, const std::s
 
 void File::SetCrashBeforeRenameForTests(bool crash) {
     crashBeforeRename = crash;
+}
+
+void File::SetTemporarySuffixesForTests(std::vector<std::string> suffixes) {
+    std::lock_guard lock(Hooks().mutex);
+    Hooks().suffixes.assign(suffixes.begin(), suffixes.end());
+}
+
+void File::SetReadErrorForTests(const std::string& path) {
+    std::lock_guard lock(Hooks().mutex);
+    Hooks().failingReadPath = path;
 }
 
 }  // namespace engine

@@ -1,20 +1,35 @@
 #pragma once
 // Whole-file text input and output. Every file the game writes goes through WriteAllTextAtomic,
-// so a crash mid-write leaves either the old file or the new one, never a torn one.
+// so a crash mid-write leaves either the old file or the new one, never a torn one. A crash can
+// leave the temporary file behind; RemoveStaleTemporaries, run at start-up, clears those.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class File {
 public:
-    // False with the OS error text in `error` when the file can't be read.
+    // False with the OS error text (naming the file) in `error` when the file can't be read.
     static bool ReadAllText(const std::string& path, std::string& out, std::string& error);
 
     // Writes a temporary file in the same folder, flushes it to disk and renames it over `path`.
     // On failure the temporary file is removed, `path` is untouched and `error` says why.
+    // Temporary names are ".<file name>.<random>.tmp", opened exclusively and drawn again on a
+    // clash, so leftovers of a killed run never block a later one.
     static bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error);
+
+    // Removes the temporary files of WriteAllTextAtomic (this naming, or the earlier
+    // ".<file name>.<pid>.<count>.tmp") that a killed run left directly in `folder`. Returns how
+    // many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
+    // Whether `name` (a file name, no folder) is one of those temporary files.
+    static bool IsTemporaryName(std::string_view name);
+
+    // False with the reason when no file can be created in `folder` (missing, not a folder, no
+    // permission, read-only). Creates and removes one temporary file to find out.
+    static bool CanCreateFilesIn(const std::string& folder, std::string& error);
 
     static bool Exists(const std::string& path);  // a regular file
     // True when no file is left at `path` (also when there was none).
@@ -25,6 +40,11 @@ public:
     // Makes WriteAllTextAtomic stop after the temporary file is written, before the rename, as a
     // crash would, and fail with "simulated crash".
     static void SetCrashBeforeRenameForTests(bool crash);
+    // The next temporary names take these suffixes (in place of the random part) in order.
+    static void SetTemporarySuffixesForTests(std::vector<std::string> suffixes);
+    // Makes ReadAllText of `path` fail with an input/output error, as a damaged disk would; an
+    // empty path ends it.
+    static void SetReadErrorForTests(const std::string& path);
 };
 
 }  // namespace engine

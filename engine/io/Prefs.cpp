@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -14,12 +16,16 @@ namespace engine {
 namespace {
 
 constexpr const char* FILE_NAME = "prefs.json";
+constexpr const char* DAMAGED_COPY_EXTENSION = ".bad";
 
 struct Store {
     bool loaded = false;
     bool unsaved = false;
+    // The file exists but couldn't be read: it is left as it is and never written this run.
+    bool readFailed = false;
     std::string path;
-    Json values = Json::object();
+    std::unordered_map<std::string, Json> values;
+    std::vector<std::string> order;  // keys in the order they were first stored
 };
 
 Store& TheStore() {
@@ -31,35 +37,86 @@ bool IsStorable(const Json& value) {
     return value.is_number() || value.is_string();
 }
 
+std::string KindOf(const Json& value) {
+    if (value.is_discarded()) return "a number out of range or text that is not UTF-8";
+    return std::string("JSON ") + value.type_name() + ", not a number or text";
+}
+
+// Before a file loses what couldn't be read, its bytes are kept beside it.
+std::string KeepDamagedCopy(const std::string& path, const std::string& text) {
+    const std::string copy = path + DAMAGED_COPY_EXTENSION;
+    std::string error;
+    if (!File::WriteAllTextAtomic(copy, text, error)) return "; no copy of it could be kept: " + error;
+    return "; the file as read is kept in " + copy;
+}
+
+void Put(Store& store, const std::string& key, Json value) {
+    auto [it, added] = store.values.insert_or_assign(key, std::move(value));
+    if (added) store.order.push_back(key);
+}
+
+void ReadFile(Store& store) {
+    std::string text, error;
+    if (!File::ReadAllText(store.path, text, error)) {
+        store.readFailed = true;
+        Log::Error(
+            "Can't read preferences: " + error +
+            "; the defaults are used and the file is left as it is, so changes are not saved this run");
+        return;
+    }
+    Json parsed;
+    if (!ParseSavedJson(text, parsed, error)) {
+        Log::Error("Can't read preferences, starting empty: " + store.path + " is not valid JSON (" + error +
+                   ")" + KeepDamagedCopy(store.path, text));
+        return;
+    }
+    if (!parsed.is_object()) {
+        Log::Error("Can't read preferences, starting empty: " + store.path + " is not a JSON object" +
+                   KeepDamagedCopy(store.path, text));
+        return;
+    }
+    std::vector<std::string> dropped;
+    for (auto& [key, value] : parsed.items()) {
+        if (IsStorable(value)) {
+            Put(store, key, std::move(value));
+        } else {
+            // A value the typed getters could never read loses its key alone.
+            dropped.push_back("Can't read preference " + DumpJson(Json(key)) + " in " + store.path +
+                              ": it is " + KindOf(value) + "; the key is dropped");
+        }
+    }
+    if (dropped.empty()) return;
+    const std::string copy = KeepDamagedCopy(store.path, text);
+    for (const std::string& line : dropped) Log::Error(line + copy);
+}
+
 Store& Loaded() {
     Store& store = TheStore();
     if (store.loaded) return store;
+    store = Store{};
     store.loaded = true;
-    store.unsaved = false;
-    store.values = Json::object();
     store.path = Paths::Combine(Paths::PersistentData(), FILE_NAME);
-    if (!File::Exists(store.path)) return store;
-
-    std::string text, error;
-    Json parsed;
-    if (!File::ReadAllText(store.path, text, error) || !ParseJson(text, parsed, error)) {
-        Log::Error("Can't read preferences, starting empty: " + error);
-        return store;
-    }
-    if (!parsed.is_object()) {
-        Log::Error("Can't read preferences, starting empty: " + store.path + " is not a JSON object");
-        return store;
-    }
-    // Values of other kinds could never be read back through the typed getters.
-    for (auto& [key, value] : parsed.items()) {
-        if (IsStorable(value)) store.values[key] = std::move(value);
-    }
+    if (File::Exists(store.path)) ReadFile(store);
     return store;
 }
 
+// One flat object in the keys' order, written in one pass.
+std::string Serialize(const Store& store) {
+    std::string text = "{";
+    for (const std::string& key : store.order) {
+        if (text.size() > 1) text += ',';
+        text += DumpJson(Json(key));
+        text += ':';
+        text += DumpJson(store.values.find(key)->second);
+    }
+    text += '}';
+    return text;
+}
+
 void Write(Store& store) {
+    if (store.readFailed) return;  // said once, when the read failed
     std::string error;
-    if (File::WriteAllTextAtomic(store.path, DumpJson(store.values), error)) {
+    if (File::WriteAllTextAtomic(store.path, Serialize(store), error)) {
         store.unsaved = false;
     } else {
         store.unsaved = true;
@@ -70,9 +127,15 @@ void Write(Store& store) {
 void Set(const std::string& key, Json value) {
     Store& store = Loaded();
     auto it = store.values.find(key);
-    if (it != store.values.end() && *it == value && it->type() == value.type()) return;
-    store.values[key] = std::move(value);
+    if (it != store.values.end() && it->second == value && it->second.type() == value.type()) return;
+    Put(store, key, std::move(value));
     Write(store);
+}
+
+const Json* Find(const std::string& key) {
+    const Store& store = Loaded();
+    auto it = store.values.find(key);
+    return it != store.values.end() ? &it->second : nullptr;
 }
 
 // The float's shortest decimal form, so 0.1f is written as 0.1 and reads back as the same float.
@@ -87,31 +150,28 @@ double AsWrittenDouble(float value) {
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-    const Store& store = Loaded();
-    auto it = store.values.find(key);
-    if (it == store.values.end() || !it->is_number_integer()) return defaultValue;
-    if (it->is_number_unsigned()) {
-        auto value = it->get<uint64_t>();
+    const Json* found = Find(key);
+    if (!found || !found->is_number_integer()) return defaultValue;
+    if (found->is_number_unsigned()) {
+        auto value = found->get<uint64_t>();
         return value <= uint64_t(std::numeric_limits<int>::max()) ? int(value) : defaultValue;
     }
-    auto value = it->get<int64_t>();
+    auto value = found->get<int64_t>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return defaultValue;
     return int(value);
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
-    const Store& store = Loaded();
-    auto it = store.values.find(key);
-    if (it == store.values.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    const Json* found = Find(key);
+    if (!found || !found->is_number()) return defaultValue;
+    return found->get<float>();
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const Store& store = Loaded();
-    auto it = store.values.find(key);
-    if (it == store.values.end() || !it->is_string()) return defaultValue;
-    return it->get<std::string>();
+    const Json* found = Find(key);
+    if (!found || !found->is_string()) return defaultValue;
+    return found->get<std::string>();
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -131,17 +191,20 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 }
 
 bool Prefs::HasKey(const std::string& key) {
-    return Loaded().values.contains(key);
+    return Find(key) != nullptr;
 }
 
 void Prefs::DeleteKey(const std::string& key) {
     Store& store = Loaded();
-    if (store.values.erase(key) > 0) Write(store);
+    if (store.values.erase(key) == 0) return;
+    std::erase(store.order, key);
+    Write(store);
 }
 
 void Prefs::DeleteAll() {
     Store& store = Loaded();
-    store.values = Json::object();
+    store.values.clear();
+    store.order.clear();
     Write(store);
 }
 

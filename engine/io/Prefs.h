@@ -2,6 +2,11 @@
 // The preference store: int, float and string values by key, kept in prefs.json in the
 // persistent-data folder as one flat JSON object. Read on first use; every change rewrites the
 // file at once. Main thread only.
+//
+// Nothing a damaged file holds costs more than it must: a file that can't be read is left as it
+// is (the defaults are used and nothing is written for the run); a value that can't be held
+// loses its key alone; a file that is not a JSON object starts the store empty. Before the next
+// write drops anything the file held, its bytes are kept as prefs.json.bad.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "engine/services/PublisherSdk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,12 +64,22 @@ std::string UtcTimestamp() {
     return text;
 }
 
-bool AppendLine(const std::string& path, const std::string& line, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+// True when the file has bytes and the last is not a newline: a run was cut off mid-line.
+bool EndsInATornLine(int fd) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0) return false;
+    char last = '\n';
+    return ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
+}
+
+bool AppendLine(const std::string& path, std::string line, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
+    // The event starts on a line of its own, never merged into a broken one.
+    if (EndsInATornLine(fd)) line.insert(line.begin(), '\n');
     // One write, so a line never interleaves with another writer's; the loop only finishes a
     // write the system cut short.
     const char* data = line.data();

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "engine/io/File.h"
+#include "tests/app/VolleyProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -46,12 +54,17 @@ TEST(CommandLineTest, GoodCommandLines) {
         {{"--dev"}, [](auto& o) { return o.dev == true; }},
         {{"--no-dev"}, [](auto& o) { return o.dev == false; }},
         {{"--dev", "--no-dev"}, [](auto& o) { return o.dev == false; }},  // the last one wins
-        {{"--scene", "TestScene"}, [](auto& o) { return o.scene == "TestScene"; }},
+        {{"--scene", "Gizmo"}, [](auto& o) { return o.scene == "Gizmo"; }},
+        {{"--scene=DebugUtilsExample"}, [](auto& o) { return o.scene == "DebugUtilsExample"; }},
+        {{"--dt", "0.0001"}, [](auto& o) { return o.dt == 0.0001; }},
+        {{"--dt", "0.3333"}, [](auto& o) { return o.dt == 0.3333; }},
         {{"--autoplay"}, [](auto& o) { return o.autoplay; }},
         {{"--screenshot", "out/last.PNG"}, [](auto& o) { return o.screenshot == "out/last.PNG"; }},
         {{"--size", "720x1280"}, [](auto& o) { return o.width == 720 && o.height == 1280; }},
         {{"--size=1X2"}, [](auto& o) { return o.width == 1 && o.height == 2; }},
         {{"--help"}, [](auto& o) { return o.help; }},
+        {{"-h"}, [](auto& o) { return o.help; }},
+        {{"--version"}, [](auto& o) { return o.version && !o.help; }},
         {{"--headless", "--autoplay", "--seed", "7", "--data-dir", "d", "--frames", "3", "--dt", "0.1"},
          [](auto& o) {
              return o.headless && o.autoplay && o.seed == 7u && o.dataDir == "d" && o.frames == 3 &&
@@ -89,6 +102,15 @@ TEST(CommandLineTest, BadCommandLinesNameTheFlag) {
         {{"--dt", "-0.5"}, "--dt"},
         {{"--dt", "inf"}, "--dt"},
         {{"--dt"}, "--dt"},
+        {{"--dt", "1e-46"}, "0.0001 to 0.3333"},  // would round to a zero frame time
+        {{"--dt", "1e-9"}, "0.0001 to 0.3333"},   // a billion frames a second
+        {{"--dt", "0.00009"}, "--dt"},
+        {{"--dt", "0.34"}, "--dt"},  // more than the frame loop lets a frame last
+        {{"--scene", "Nowhere"}, "BlendedMovement, Gizmo, Input, Overlappers, DebugUtilsExample"},
+        {{"--scene", "EntryScene"}, "--scene"},
+        {{"-x"}, "-x"},
+        {{"-h=yes"}, "-h=yes"},
+        {{"--version=2"}, "--version"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--seed", "abc"}, "--seed"},
@@ -120,12 +142,98 @@ TEST(CommandLineTest, BadCommandLinesNameTheFlag) {
     }
 }
 
-TEST(CommandLineTest, UsageListsEveryFlag) {
+TEST(CommandLineTest, UsageListsEveryFlagOfTheTableWithItsHelp) {
     const std::string usage = UsageText();
-    for (const char* flag : {"--headless", "--frames", "--seconds", "--dt", "--data-dir", "--seed", "--dev",
-                             "--no-dev", "--scene", "--autoplay", "--screenshot", "--size", "--help"}) {
-        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    for (const Flag& flag : Flags()) {
+        EXPECT_NE(usage.find("  " + FlagSyntax(flag) + " "), std::string::npos) << flag.name;
+        EXPECT_NE(usage.find(std::string(flag.help) + "\n"), std::string::npos) << flag.name;
     }
+    EXPECT_NE(usage.find("  -h, --help "), std::string::npos) << usage;
+    EXPECT_EQ(VersionText(), "volley 0\n");
+}
+
+TEST(CommandLineTest, TheReadmeTableListsEveryFlagAsTheHelpDoes) {
+    const std::string readme = testing_support::ReadBytes(VOLLEY_SOURCE_DIR "/README.md");
+    for (const Flag& flag : Flags()) {
+        std::string syntax = "`" + FlagSyntax(flag) + "`";
+        if (const size_t comma = syntax.find(", "); comma != std::string::npos)
+            syntax.replace(comma, 2, "`, `");
+        const std::string row = "| " + syntax + " | " + std::string(flag.help) + " |";
+        EXPECT_NE(readme.find(row), std::string::npos) << "README.md lacks the row " << row;
+    }
+    for (std::string_view scene : content::TestSceneNames()) {
+        EXPECT_NE(readme.find("`" + std::string(scene) + "`"), std::string::npos) << scene;
+    }
+}
+
+class VolleyRunTest : public ::testing::Test {
+protected:
+    app_test::ProcessResult Run(std::vector<std::string> arguments) {
+        return app_test::VolleyProcess::Run(arguments, scratch_.Path());
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    testing_support::TempFolder scratch_;
+    testing_support::TempFolder data_;
+};
+
+TEST_F(VolleyRunTest, VersionAndHelpPrintAndExitAtOnce) {
+    const auto version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "volley 0\n");
+    EXPECT_EQ(version.err, "");
+    for (const char* help : {"-h", "--help"}) {
+        const auto result = Run({help});
+        EXPECT_EQ(result.exitCode, 0) << help;
+        EXPECT_EQ(result.out, UsageText()) << help;
+        EXPECT_EQ(result.err, "") << help;
+    }
+}
+
+TEST_F(VolleyRunTest, ABadCommandLineExitsWithOneLineBeforeAnythingStarts) {
+    for (std::vector<std::string> arguments :
+         {std::vector<std::string>{"--headless", "--frames", "5", "--scene", "Nowhere"},
+          {"--scene", "Nowhere", "--headless", "--frames", "5"},
+          {"--headless", "--seconds", "1", "--dt", "1e-46"}}) {
+        arguments.insert(arguments.end(), {"--data-dir", data_.Path()});
+        const auto result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        const auto lines = Lines(result.err);
+        ASSERT_EQ(lines.size(), 1u) << result.err;
+        EXPECT_TRUE(lines[0].starts_with("volley: --")) << lines[0];
+        EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));  // nothing was started, nothing saved
+    }
+}
+
+TEST_F(VolleyRunTest, AnUnwritableDataFolderIsReportedOnceAtStartUp) {
+    testing_support::WriteBytes(data_.Child("file"), "in the way");
+    const std::string folder = data_.Child("file/saves");  // below a file: unwritable, even as root
+    const auto result = Run({"--headless", "--frames", "3", "--data-dir", folder});
+    EXPECT_EQ(result.exitCode, 0);
+    const auto lines = Lines(result.err);
+    const std::string notice = "[Error] Progress will not be saved this run: Can't create files in " + folder;
+    int notices = 0;
+    for (const std::string& line : lines) notices += line.starts_with(notice) ? 1 : 0;
+    EXPECT_EQ(notices, 1) << result.err;
+}
+
+TEST_F(VolleyRunTest, StartUpClearsTheTemporaryFilesOfInterruptedRuns) {
+    for (const char* name : {".Resources.kalto.1.0.tmp", ".prefs.json.0123456789abcdef.tmp", ".mine.tmp"}) {
+        testing_support::WriteBytes(data_.Child(name), "torn");
+    }
+    const auto result = Run({"--headless", "--frames", "1", "--data-dir", data_.Path()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(engine::File::Exists(data_.Child(".Resources.kalto.1.0.tmp")));
+    EXPECT_FALSE(engine::File::Exists(data_.Child(".prefs.json.0123456789abcdef.tmp")));
+    EXPECT_TRUE(engine::File::Exists(data_.Child(".mine.tmp")));  // not ours
+    EXPECT_NE(result.err.find("[Info] Removed 2 temporary files an interrupted run left in " + data_.Path()),
+              std::string::npos)
+        << result.err;
 }
 
 }  // namespace

@@ -1,10 +1,33 @@
 #include "game/framework/save/SaveUtility.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 
 namespace game {
+
+namespace {
+
+constexpr size_t SHOWN_ITEM_LENGTH = 80;
+
+// Files whose read failed this run: left as they are, never written over.
+std::set<std::string>& UnreadablePaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// nlohmann's message without its "[json.exception.type_error.302] " tag.
+std::string WithoutTag(std::string_view message) {
+    if (message.starts_with("[json.exception.")) {
+        if (const size_t end = message.find("] "); end != std::string_view::npos)
+            message.remove_prefix(end + 2);
+    }
+    return std::string(message);
+}
+
+}  // namespace
 
 std::string SaveUtility::BuildPath(const std::string& saveName) {
     return engine::Paths::Combine(engine::Paths::PersistentData(),
@@ -12,24 +35,64 @@ std::string SaveUtility::BuildPath(const std::string& saveName) {
 }
 
 void SaveUtility::WriteText(const std::string& saveName, const std::string& text) {
+    const std::string path = BuildPath(saveName);
+    if (UnreadablePaths().contains(path)) return;  // said once, when the read failed
     std::string error;
-    if (!engine::File::WriteAllTextAtomic(BuildPath(saveName), text, error)) LogSaveError(error);
+    if (!engine::File::WriteAllTextAtomic(path, text, error)) LogSaveError(error);
 }
 
-bool SaveUtility::ReadJsonObject(const std::string& saveName, engine::Json& out) {
-    const std::string path = BuildPath(saveName);
-    if (!engine::File::Exists(path)) return false;
-    std::string text;
+SaveUtility::LoadResult SaveUtility::ReadJsonObject(const std::string& path, std::string& text,
+                                                    engine::Json& out) {
+    if (!engine::File::Exists(path)) return LoadResult::NoFile;
     std::string error;
-    if (!engine::File::ReadAllText(path, text, error) || !engine::ParseJson(text, out, error)) {
-        LogLoadError(error);
-        return false;
+    if (!engine::File::ReadAllText(path, text, error)) {
+        if (UnreadablePaths().insert(path).second) {
+            LogLoadError(error + "; the file is left as it is and nothing is saved to it this run");
+        }
+        return LoadResult::Unreadable;
+    }
+    UnreadablePaths().erase(path);
+    if (!engine::ParseSavedJson(text, out, error)) {
+        ReportUnusable(path, text, path + " is not valid JSON (" + error + ")");
+        return LoadResult::Unusable;
     }
     if (!out.is_object()) {
-        LogLoadError(path + " holds JSON " + out.type_name() + ", not an object");
-        return false;
+        ReportUnusable(path, text, path + " holds JSON " + out.type_name() + ", not an object");
+        return LoadResult::Unusable;
     }
-    return true;
+    return LoadResult::Loaded;
+}
+
+std::string SaveUtility::Reason(const engine::Json& value, const engine::Json::exception& error) {
+    if (engine::HoldsDiscardedValue(value)) return "it holds a number out of range or text that is not UTF-8";
+    return WithoutTag(error.what());
+}
+
+std::string SaveUtility::DescribeSkippedItem(std::string_view list, size_t index, const engine::Json& item,
+                                             const engine::Json::exception& error) {
+    std::string shown = engine::DumpJson(item);
+    if (shown.size() > SHOWN_ITEM_LENGTH) shown = shown.substr(0, SHOWN_ITEM_LENGTH) + "...";
+    std::string text(list);
+    text.append("[").append(std::to_string(index)).append("] ").append(shown);
+    return text.append(" is skipped: ").append(Reason(item, error));
+}
+
+void SaveUtility::ReportUnusable(const std::string& path, const std::string& text, const std::string& what) {
+    LogLoadError(what + KeepDamagedCopy(path, text));
+}
+
+void SaveUtility::ReportSkippedItems(const std::string& path, const std::string& text,
+                                     const std::vector<std::string>& skipped) {
+    const std::string copy = KeepDamagedCopy(path, text);
+    for (const std::string& item : skipped) LogLoadError(path + ": " + item + copy);
+}
+
+std::string SaveUtility::KeepDamagedCopy(const std::string& path, const std::string& text) {
+    const std::string copy = path + std::string(DAMAGED_COPY_EXTENSION);
+    std::string error;
+    if (!engine::File::WriteAllTextAtomic(copy, text, error))
+        return "; no copy of it could be kept: " + error;
+    return "; the file as read is kept in " + copy;
 }
 
 void SaveUtility::EraseData(const std::string& saveName) {

@@ -32,6 +32,15 @@ public:
         friend void from_json(const engine::Json& json, SerializedData& data) {
             ReadJsonMember(json, "items", data.items);
         }
+        // As from_json, but an item that can't be read is left out (described in `skipped`) so
+        // one damaged entry never costs the others.
+        static void ReadSkippingBadItems(const engine::Json& json, SerializedData& data,
+                                         std::vector<std::string>& skipped) {
+            data.items.clear();
+            const auto member = json.find("items");
+            if (member == json.end() || member->is_null()) return;
+            SaveUtility::ReadListSkippingBadItems(*member, "items", data.items, skipped);
+        }
     };
 
     explicit ValueDatabase(std::string fileName, bool loadImmediately = false)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/TempFolder.h"
 
@@ -11,7 +14,21 @@ namespace {
 
 class FileTest : public ::testing::Test {
 protected:
-    void TearDown() override { File::SetCrashBeforeRenameForTests(false); }
+    void TearDown() override {
+        File::SetCrashBeforeRenameForTests(false);
+        File::SetTemporarySuffixesForTests({});
+        File::SetReadErrorForTests("");
+    }
+    void Plant(const std::string& name, const std::string& text = "left behind") {
+        std::ofstream(folder_.Child(name)) << text;
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::string Read(const std::string& path) {
         std::string text, error;
         EXPECT_TRUE(File::ReadAllText(path, text, error)) << error;
@@ -54,6 +71,81 @@ TEST_F(FileTest, CrashBeforeRenameKeepsTheOldFile) {
     EXPECT_EQ(Read(path), "new");
 }
 
+TEST_F(FileTest, TemporariesOfOurNamingAreRecognised) {
+    struct Case {
+        const char* name;
+        bool ours;
+    };
+    const Case cases[] = {
+        {".Resources.kalto.0123456789abcdef.tmp", true},
+        {".prefs.json.ffffffffffffffff.tmp", true},
+        {".Resources.kalto.1.0.tmp", true},  // the earlier "<pid>.<count>" form
+        {".level.kalto.4021.17.tmp", true},
+        {".Resources.kalto.0123456789ABCDEF.tmp", false},
+        {".Resources.kalto.0123456789abcde.tmp", false},
+        {"Resources.kalto.0123456789abcdef.tmp", false},  // not hidden
+        {".Resources.kalto.tmp", false},
+        {".notes.tmp", false},
+        {".x.1a.2.tmp", false},
+        {".0123456789abcdef.tmp", false},
+        {"shot.png.tmp", false},
+        {"Resources.kalto", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(File::IsTemporaryName(c.name), c.ours) << c.name;
+}
+
+TEST_F(FileTest, StaleTemporariesAreRemovedAndNothingElse) {
+    for (const char* name : {".Resources.kalto.0123456789abcdef.tmp", ".level.kalto.1.3.tmp",
+                             "Resources.kalto", ".notes.tmp", "Resources.kalto.bad"}) {
+        Plant(name);
+    }
+    std::filesystem::create_directory(folder_.Child(".dir.kalto.1.2.tmp"));
+    EXPECT_EQ(File::RemoveStaleTemporaries(folder_.Path()), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{".dir.kalto.1.2.tmp", ".notes.tmp", "Resources.kalto",
+                                                 "Resources.kalto.bad"}));
+    EXPECT_EQ(File::RemoveStaleTemporaries(folder_.Child("missing")), 0);
+}
+
+TEST_F(FileTest, WritesStillSaveWhenEarlierRunsLeftTemporariesOfTheSameProcessId) {
+    // Process 1 of every container: the names the earlier form would give it are all taken.
+    for (int count = 0; count < 50; ++count) {
+        Plant(".store.kalto." + std::to_string(::getpid()) + "." + std::to_string(count) + ".tmp");
+    }
+    const std::string path = folder_.Child("store.kalto");
+    std::string error;
+    ASSERT_TRUE(File::WriteAllTextAtomic(path, "saved", error)) << error;
+    EXPECT_EQ(Read(path), "saved");
+}
+
+TEST_F(FileTest, ATemporaryNameThatIsTakenIsDrawnAgain) {
+    Plant(".store.kalto.aaaaaaaaaaaaaaaa.tmp", "another run's");
+    File::SetTemporarySuffixesForTests({"aaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb"});
+    File::SetCrashBeforeRenameForTests(true);  // keeps the temporary to look at
+    std::string error;
+    EXPECT_FALSE(File::WriteAllTextAtomic(folder_.Child("store.kalto"), "mine", error));
+    EXPECT_EQ(Read(folder_.Child(".store.kalto.aaaaaaaaaaaaaaaa.tmp")), "another run's");
+    EXPECT_EQ(Read(folder_.Child(".store.kalto.bbbbbbbbbbbbbbbb.tmp")), "mine");
+
+    // Every name taken: the write fails and says so.
+    File::SetCrashBeforeRenameForTests(false);
+    File::SetTemporarySuffixesForTests(std::vector<std::string>(16, "aaaaaaaaaaaaaaaa"));
+    EXPECT_FALSE(File::WriteAllTextAtomic(folder_.Child("store.kalto"), "mine", error));
+    EXPECT_NE(error.find("File exists"), std::string::npos) << error;
+}
+
+TEST_F(FileTest, CanCreateFilesInTellsWhyNot) {
+    std::string error;
+    EXPECT_TRUE(File::CanCreateFilesIn(folder_.Path(), error)) << error;
+    EXPECT_TRUE(Names().empty());  // the probe leaves nothing
+
+    Plant("file");
+    for (const std::string& folder :
+         {folder_.Child("missing"), folder_.Child("file"), folder_.Child("file/below")}) {
+        EXPECT_FALSE(File::CanCreateFilesIn(folder, error)) << folder;
+        EXPECT_NE(error.find(folder), std::string::npos) << error;
+    }
+}
+
 TEST_F(FileTest, FailuresReportTheOsErrorAndLeaveNothingBehind) {
     std::string error;
     EXPECT_FALSE(File::WriteAllTextAtomic(folder_.Child("missing/store.kalto"), "x", error));
@@ -76,6 +168,13 @@ TEST_F(FileTest, FailuresReportTheOsErrorAndLeaveNothingBehind) {
     EXPECT_NE(error.find("absent.txt"), std::string::npos) << error;
     EXPECT_EQ(text, "untouched");
     EXPECT_FALSE(File::ReadAllText(folder_.Path(), text, error));  // a folder is not a file
+
+    const std::string damaged = folder_.Child("damaged.kalto");
+    Plant("damaged.kalto", "bytes");
+    File::SetReadErrorForTests(damaged);
+    EXPECT_FALSE(File::ReadAllText(damaged, text, error));
+    EXPECT_EQ(error, "Can't read " + damaged + ": Input/output error");
+    EXPECT_EQ(text, "untouched");
 }
 
 TEST_F(FileTest, ExistsDeleteAndListFiles) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
@@ -18,6 +20,7 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override { UseFolder(folder_.Path()); }
     void TearDown() override {
+        File::SetReadErrorForTests("");
         Paths::SetPersistentDataOverride("");
         Prefs::ReloadForTests();
     }
@@ -92,20 +95,72 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllRewriteTheFile) {
     EXPECT_EQ(FileText(), "{}");
 }
 
-TEST_F(PrefsTest, UnreadableFileLogsOneErrorAndStartsEmpty) {
+TEST_F(PrefsTest, AFileThatIsNotAnObjectStartsEmptyAndIsKeptAsBad) {
     const char* broken[] = {"{not json", "[1,2,3]", "\"text\""};
     for (const char* text : broken) {
+        SCOPED_TRACE(text);
         WriteFile(text);
         Prefs::ReloadForTests();
         testing_support::LogCapture log;
-        EXPECT_EQ(Prefs::GetInt("a", 9), 9) << text;
+        EXPECT_EQ(Prefs::GetInt("a", 9), 9);
         EXPECT_FALSE(Prefs::HasKey("a"));
-        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << text;
-        EXPECT_EQ(log.Lines().size(), 1u) << text;
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].type, LogType::Error);
+        EXPECT_NE(log.Lines()[0].message.find(PrefsFile()), std::string::npos) << log.Lines()[0].message;
+        std::string copy, error;
+        ASSERT_TRUE(File::ReadAllText(PrefsFile() + ".bad", copy, error)) << error;
+        EXPECT_EQ(copy, text);
 
         Prefs::SetInt("a", 1);  // the next change replaces the broken file
         EXPECT_EQ(FileText(), R"({"a":1})");
     }
+}
+
+TEST_F(PrefsTest, AValueThatCantBeHeldLosesItsKeyAlone) {
+    const std::string onDisk =
+        "{\"kalto_install_date\":\"2026-01-02 03:04:05\",\"huge\":1e400,"
+        "\"player_name\":\"Ada\",\"bad\xFFkey\":1,\"text\":\"\xFF\",\"flag\":true,"
+        "\"_tutorialIndex\":3}";
+    WriteFile(onDisk);
+    testing_support::LogCapture log;
+    EXPECT_EQ(Prefs::GetString("kalto_install_date"), "2026-01-02 03:04:05");
+    EXPECT_EQ(Prefs::GetString("player_name"), "Ada");
+    EXPECT_EQ(Prefs::GetInt("_tutorialIndex"), 3);
+    for (const char* dropped : {"huge", "text", "flag"}) EXPECT_FALSE(Prefs::HasKey(dropped)) << dropped;
+
+    const std::vector<std::string> errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 4u);
+    for (const char* key : {"\"huge\"", "\"bad\xEF\xBF\xBDkey\"", "\"text\"", "\"flag\""}) {
+        EXPECT_EQ(log.CountContaining("Can't read preference " + std::string(key) + " in " + PrefsFile()), 1)
+            << key;
+    }
+    std::string copy, error;
+    ASSERT_TRUE(File::ReadAllText(PrefsFile() + ".bad", copy, error)) << error;
+    EXPECT_EQ(copy, onDisk);
+
+    Prefs::SetInt("_tutorialIndex", 4);
+    EXPECT_EQ(FileText(),
+              R"({"kalto_install_date":"2026-01-02 03:04:05","player_name":"Ada","_tutorialIndex":4})");
+}
+
+TEST_F(PrefsTest, AFileThatCantBeReadIsLeftAloneForTheRun) {
+    const std::string saved = R"({"kalto_install_date":"2026-01-02 03:04:05","_tutorialIndex":3})";
+    WriteFile(saved);
+    File::SetReadErrorForTests(PrefsFile());
+    testing_support::LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("_tutorialIndex", 0), 0);
+    Prefs::SetInt("_tutorialIndex", 1);
+    Prefs::SetString("kalto_install_date", "now");
+    Prefs::DeleteAll();
+    Prefs::Save();
+    File::SetReadErrorForTests("");
+    EXPECT_EQ(FileText(), saved);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].message,
+              "Can't read preferences: Can't read " + PrefsFile() +
+                  ": Input/output error; the defaults are used and the file is left as it is, so changes "
+                  "are not saved this run");
+    EXPECT_FALSE(File::Exists(PrefsFile() + ".bad"));
 }
 
 TEST_F(PrefsTest, FileWithByteOrderMarkIsRead) {

@@ -93,6 +93,29 @@ TEST_F(PublisherSdkTest, EventsAreAppendedAsOneJsonLineEachAndLogged) {
     EXPECT_TRUE(test.log().Contains("game_launched"));
 }
 
+TEST_F(PublisherSdkTest, AnEventAfterATornLastLineStartsOnALineOfItsOwn) {
+    const std::string path = PublisherSdk::AnalyticsFilePath();
+    const std::string whole = R"({"event":"custom","name":"game_launched"})";
+    const std::string torn = R"({"event":"level_sta)";  // a run killed mid-line
+    std::ofstream(path, std::ios::binary) << whole << "\n" << torn;
+
+    PublisherSdk::LevelStarted("2");
+    PublisherSdk::LevelStarted("3");  // and no blank lines after a whole one
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], whole);
+    EXPECT_EQ(lines[1], torn);
+    for (size_t i : {2u, 3u}) {
+        Json event;
+        std::string error;
+        ASSERT_TRUE(ParseJson(lines[i], event, error)) << lines[i];
+        EXPECT_EQ(event["level"], std::to_string(i));
+    }
+}
+
 TEST_F(PublisherSdkTest, AFailedWriteLogsOneErrorAndTheGameGoesOn) {
     std::filesystem::create_directories(PublisherSdk::AnalyticsFilePath());  // a folder in the file's place
     PublisherSdk::LevelStarted("1");

@@ -79,16 +79,13 @@ TEST_F(ValueDatabaseTest, AFileWithoutItsListLoadsAsAnEmptyStore) {
     EXPECT_TRUE(world_.log().Lines().empty());
 }
 
-TEST_F(ValueDatabaseTest, AnUnreadableFileIsReplacedByTheDefaultsAfterOneErrorLine) {
+TEST_F(ValueDatabaseTest, AFileThatIsNotJsonOfTheStoresShapeIsReplacedAndKeptAsBad) {
     const char* cases[] = {
         "not json at all",
         "",
         R"({"items":[{"left":"Gold","right":)",    // cut short
         R"([{"left":"Gold","right":1}])",          // not an object
         R"({"items":{"left":"Gold","right":1}})",  // list of the wrong type
-        R"({"items":[{"left":7,"right":1}]})",     // key of the wrong type
-        R"({"items":[{"left":"Gold","right":"many"}]})",
-        R"({"items":[3]})",
     };
     for (const char* onDisk : cases) {
         SCOPED_TRACE(onDisk);
@@ -98,11 +95,84 @@ TEST_F(ValueDatabaseTest, AnUnreadableFileIsReplacedByTheDefaultsAfterOneErrorLi
 
         EXPECT_EQ(resources.Get("Gold", -1), -1);
         EXPECT_EQ(ReadBytes(PathOf("Resources")), R"({"items":[]})");
+        EXPECT_EQ(ReadBytes(PathOf("Resources") + ".bad"), onDisk);
         ASSERT_EQ(world_.log().Lines().size(), 1u);
         EXPECT_EQ(world_.log().Lines()[0].type, engine::LogType::Error);
-        EXPECT_TRUE(world_.log().Lines()[0].message.starts_with(LOAD_ERROR));
-        EXPECT_GT(world_.log().Lines()[0].message.size(), LOAD_ERROR.size());
+        const std::string& line = world_.log().Lines()[0].message;
+        EXPECT_TRUE(line.starts_with(LOAD_ERROR + PathOf("Resources"))) << line;
+        EXPECT_NE(line.find(PathOf("Resources") + ".bad"), std::string::npos) << line;
     }
+}
+
+TEST_F(ValueDatabaseTest, AnItemThatCantBeReadIsSkippedAndTheOthersAreKept) {
+    struct Case {
+        const char* what;
+        std::string item;
+    };
+    const Case cases[] = {
+        {"value of the wrong type", R"({"left":"Gems","right":"x"})"},
+        {"number beyond any range", R"({"left":"Gems","right":1e400})"},
+        {"key that is not UTF-8", "{\"left\":\"Ge\xFFms\",\"right\":3}"},
+        {"key with a lone surrogate", R"({"left":"Ge\ud800ms","right":3})"},
+        {"key of the wrong type", R"({"left":7,"right":3})"},
+        {"not a pair", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world_.log().Clear();
+        const std::string onDisk =
+            R"({"items":[{"left":"Gold","right":5},)" + c.item + R"(,{"left":"Stars","right":2}]})";
+        WriteBytes(PathOf("Resources"), onDisk);
+        ValueDatabase<int> resources("Resources");
+
+        EXPECT_EQ(resources.GetAllKeys(), (std::vector<std::string>{"Gold", "Stars"}));
+        EXPECT_EQ(resources.Get("Gold", 0), 5);
+        EXPECT_EQ(resources.Get("Stars", 0), 2);
+        EXPECT_EQ(ReadBytes(PathOf("Resources")),
+                  R"({"items":[{"left":"Gold","right":5},{"left":"Stars","right":2}]})");
+        EXPECT_EQ(ReadBytes(PathOf("Resources") + ".bad"), onDisk);
+        ASSERT_EQ(world_.log().Lines().size(), 1u);
+        const std::string& line = world_.log().Lines()[0].message;
+        EXPECT_TRUE(line.starts_with(LOAD_ERROR + PathOf("Resources") + ": items[1] ")) << line;
+    }
+}
+
+TEST_F(ValueDatabaseTest, AFileThatCantBeReadIsLeftAloneForTheWholeRun) {
+    const std::string saved = R"({"items":[{"left":"Gold","right":900}]})";
+    WriteBytes(PathOf("Resources"), saved);
+    engine::File::SetReadErrorForTests(PathOf("Resources"));
+    {
+        ValueDatabase<int> resources("Resources");
+        EXPECT_EQ(resources.Get("Gold", 100), 100);  // the defaults, in memory
+        resources.Set("Gold", 120);
+        EXPECT_EQ(resources.Get("Gold", 0), 120);
+        ValueDatabase<int> again("Resources");  // a store made later in the run, as each battle makes "level"
+        again.Set("Gold", 130);
+    }
+    engine::File::SetReadErrorForTests("");
+    EXPECT_EQ(ReadBytes(PathOf("Resources")), saved);
+    EXPECT_FALSE(engine::File::Exists(PathOf("Resources") + ".bad"));
+    ASSERT_EQ(world_.log().Lines().size(), 1u);
+    EXPECT_EQ(world_.log().Lines()[0].message, LOAD_ERROR + "Can't read " + PathOf("Resources") +
+                                                   ": Input/output error; the file is left as it is "
+                                                   "and nothing is saved to it this run");
+
+    // Once it reads again, it is saved again.
+    ValueDatabase<int> nextStore("Resources");
+    EXPECT_EQ(nextStore.Get("Gold", 0), 900);
+    nextStore.Set("Gold", 950);
+    EXPECT_EQ(ReadBytes(PathOf("Resources")), R"({"items":[{"left":"Gold","right":950}]})");
+}
+
+TEST_F(ValueDatabaseTest, TheBadCopyIsOverwrittenByTheNextDamagedFile) {
+    for (const char* onDisk : {"first damage", "second damage"}) {
+        WriteBytes(PathOf("level"), onDisk);
+        ValueDatabase<int> level("level");
+        level.InitialLoad();
+    }
+    EXPECT_EQ(ReadBytes(PathOf("level") + ".bad"), "second damage");
+    EXPECT_EQ(engine::File::ListFiles(world_.dataDir(), ".bad"),
+              std::vector<std::string>{PathOf("level") + ".bad"});
 }
 
 TEST_F(ValueDatabaseTest, ADuplicatedKeyTakesItsLaterValueAndIsWrittenOnceAfterTheNextSet) {

@@ -52,7 +52,8 @@ TEST_F(ValueFileTest, AnUnparsableFileIsReplacedByTheFactoryRecord) {
 
     EXPECT_EQ(deck.Get().troop, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ReadBytes(DeckPath()), R"({"troop":[0,1,2]})");
-    EXPECT_EQ(world_.log().CountContaining("LoadFromDisk errored out: "), 1);
+    EXPECT_EQ(ReadBytes(DeckPath() + ".bad"), "{troop:");
+    EXPECT_EQ(world_.log().CountContaining("LoadFromDisk errored out: " + DeckPath()), 1);
     EXPECT_EQ(world_.log().Lines().size(), 1u);
 }
 
@@ -84,7 +85,8 @@ TEST_F(ValueFileTest, WithoutAFactoryAFailedLoadStartsFromTheEmptyRecord) {
     ValueFile<Deck> deck("troopData");
     EXPECT_TRUE(deck.Get().troop.empty());
     EXPECT_EQ(ReadBytes(DeckPath()), R"({"troop":[]})");
-    EXPECT_EQ(world_.log().CountContaining("LoadFromDisk errored out: "), 1);
+    // A type error names the file too.
+    EXPECT_EQ(world_.log().CountContaining("LoadFromDisk errored out: " + DeckPath() + ": "), 1);
 }
 
 TEST_F(ValueFileTest, SaveToDiskAsTheFirstAccessKeepsTheSavedRecord) {

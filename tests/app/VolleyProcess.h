@@ -1,0 +1,102 @@
+#pragma once
+// Runs the game's executable as a player's shell would, headless and without sound, and keeps
+// what it printed and its exit code.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/Files.h"
+
+namespace app_test {
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when it was killed or didn't start
+    bool killed = false;
+    std::string out;
+    std::string err;
+};
+
+// Starts the executable with `arguments`, its output going to files in `scratch`.
+class VolleyProcess {
+public:
+    VolleyProcess(const std::vector<std::string>& arguments, std::string scratch)
+        : scratch_(std::move(scratch)) {
+        std::vector<std::string> all{VOLLEY_EXECUTABLE};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const std::string out = OutPath(), err = ErrPath();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(outFd, 1);
+            ::dup2(errFd, 2);
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::setenv("ALSOFT_DRIVERS", "null", 1);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~VolleyProcess() {
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    VolleyProcess(const VolleyProcess&) = delete;
+    VolleyProcess& operator=(const VolleyProcess&) = delete;
+
+    // Kills the process at once (a player pulling the plug); false when it had already ended.
+    bool Kill() {
+        if (pid_ <= 0 || waited_) return false;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            Finish(status);
+            return false;
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        Finish(status);
+        return true;
+    }
+
+    const ProcessResult& Wait() {
+        if (pid_ > 0 && !waited_) {
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            Finish(status);
+        }
+        return result_;
+    }
+
+    static ProcessResult Run(const std::vector<std::string>& arguments, const std::string& scratch) {
+        VolleyProcess process(arguments, scratch);
+        return process.Wait();
+    }
+
+private:
+    std::string OutPath() const { return scratch_ + "/stdout.txt"; }
+    std::string ErrPath() const { return scratch_ + "/stderr.txt"; }
+    void Finish(int status) {
+        waited_ = true;
+        result_.killed = WIFSIGNALED(status);
+        result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result_.out = testing_support::ReadBytes(OutPath());
+        result_.err = testing_support::ReadBytes(ErrPath());
+    }
+
+    std::string scratch_;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+    ProcessResult result_;
+};
+
+}  // namespace app_test
