@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/services/PublisherSdk.h"
 #include "engine/ui/SpriteManifest.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/debug/testscenes/InputTestInfoCanvas.h"
 #include "game/debug/testscenes/OverlapTester.h"
 #include "game/debug/testscenes/SimpleController.h"
+#include "game/framework/resources/ResourceController.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -90,6 +92,25 @@ TEST_P(TestScenesTest, ItRunsWithTheOverlayAndDoesWhatItShows) {
     EXPECT_TRUE(test.log().Messages(LogType::Warning).empty());
     EXPECT_TRUE(test.log().Messages(LogType::Error).empty());
     EXPECT_TRUE(test.log().Messages(LogType::Exception).empty());
+}
+
+TEST(EntrySceneOverlayTest, TheEntryScenesOverlayLivesOnInDevelopmentBuildsAndIsGoneInOthers) {
+    for (bool developmentBuild : {true, false}) {
+        SCOPED_TRACE(developmentBuild);
+        PublisherSdk::ResetForTests();
+        game::ResourceController::Save::ResetForTests();
+        testing_support::TestWorld test;
+        test.platform().SetDevelopmentBuild(developmentBuild);
+        content::RegisterScenes(test.world());
+        test.world().LoadSceneImmediately(0);
+        ASSERT_TRUE(test.RunUntil([&] { return test.world().activeScene().buildIndex() != 0; }, 600));
+        // Elsewhere it switched itself off in the entry scene and went with it.
+        const auto overlays = FindObjectsOfType<debug::DebugCanvasManager>(true);
+        ASSERT_EQ(overlays.size(), developmentBuild ? 1u : 0u);
+        if (!developmentBuild) continue;
+        EXPECT_EQ(&overlays[0]->gameObject().scene(), &test.world().persistentScene());
+        EXPECT_TRUE(overlays[0]->gameObject().activeInHierarchy());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TestScenesTest,
