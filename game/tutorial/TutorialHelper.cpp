@@ -60,9 +60,8 @@ engine::Routine TutorialHelper::WaitForButtonPress(engine::Ref<engine::Button> b
         co_return;
     }
     std::shared_ptr<ButtonWaitArgs> args = ButtonWaitArgs::Watch(button);
-    // A named wait: the frame owns it once, also when the routine is stopped while it waits.
-    engine::Until tappedOrGone([args] { return args->tapped || !args->button; });
-    co_await tappedOrGone;
+    // `args` lives in this routine's frame for as long as the wait does.
+    co_await engine::Until([&args] { return args->tapped || !args->button; });
     if (!args->tapped) logger.LogWarning("WaitForButtonPress: the button was destroyed; the wait ends");
 }
 
