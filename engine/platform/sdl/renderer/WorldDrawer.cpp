@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/renderer/MaterialLook.h"
 #include "engine/platform/sdl/renderer/Painter.h"
 #include "engine/platform/sdl/renderer/SpriteLibrary.h"
+#include "engine/platform/sdl/renderer/SpriteShading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -218,9 +219,8 @@ const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::s
 
 void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
     if (renderer.sprite.empty()) return;
-    const MaterialLook look = MaterialLook::Of(renderer);
-    const Color tint = Multiply(renderer.color, look.tint);
-    if (tint.a <= 0.0f) return;
+    const SpriteShading shading = ShadeSprite(renderer);
+    if (shading.color.a <= 0.0f) return;
 
     const Transform& transform = renderer.transform();
     const Vector2 half = renderer.size * 0.5f;
@@ -245,21 +245,24 @@ void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer
     }
 
     const SpriteImage& image = SpriteFor(renderer, renderer.sprite);
+    // A camera-facing sprite keeps its object's facing: turned away from the camera, it mirrors.
+    const bool flipX =
+        renderer.flipX != (renderer.faceCamera && glm::dot(transform.right(), view.right()) < 0.0f);
     Vector2 uvMin{0.0f, 0.0f}, uvMax{1.0f, 1.0f};
-    if (renderer.flipX) std::swap(uvMin.x, uvMax.x);
+    if (flipX) std::swap(uvMin.x, uvMax.x);
     if (renderer.flipY) std::swap(uvMin.y, uvMax.y);
     auto draw = [&](const Color& color, PaintBlend blend) {
         if (IsAxisAligned(corners)) {
             const Rect destination = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-            painter_.DrawImage(image.texture, {}, destination, color, renderer.flipX, renderer.flipY, blend);
+            painter_.DrawImage(image.texture, {}, destination, color, flipX, renderer.flipY, blend);
         } else {
             painter_.DrawQuad(image.texture, corners, color, uvMin, uvMax,
                               CellsFor(corners, nearDepth, farDepth), blend);
         }
     };
-    draw(tint, PaintBlend::Alpha);
+    draw(shading.color, shading.blend);
     // The pulse adds light on top of the sprite's own shape.
-    if (look.pulse > 0.0f) draw(look.PulseLight(tint.a), PaintBlend::Additive);
+    if (shading.pulses) draw(shading.pulseLight, PaintBlend::Additive);
 }
 
 void WorldDrawer::DrawStrip(const ViewProjector& view, const std::vector<Vector3>& points,
