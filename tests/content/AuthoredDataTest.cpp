@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/Assets.h"
-#include "game/home/leaderboard/NameList.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
+#include "game/home/leaderboard/NameList.h"
 #include "tests/support/TestWorld.h"
 
 namespace content {

@@ -61,7 +61,8 @@ TEST_F(HomeFlowTest, AWonBattleLeadsHomeThroughTheClimbAnUpgradeADeckChangeAndBa
     ASSERT_TRUE(test.RunUntil([&] { return ActiveScene() == 1 && Settled(); }, 600));
 
     Tap("LeaderboardMenuButton", 6.0f);
-    EXPECT_EQ(FileBytes("leaderboardState"), R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
+    EXPECT_EQ(FileBytes("leaderboardState"),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
     EXPECT_TRUE(IsShown("NewRankingPopup"));
     TapIn("NewRankingPopup", "OkButton");
 

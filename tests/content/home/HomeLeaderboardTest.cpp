@@ -51,7 +51,8 @@ TEST_F(HomeLeaderboardTest, AClimbLocksTheMenuShowsTheNewRankAndStoresOnceAtItsE
     RunUntilSecondsAfter(start, 5.6);
     EXPECT_EQ(FileBytes("leaderboardState"), PENDING_60);
     RunUntilSecondsAfter(start, 5.7);
-    EXPECT_EQ(FileBytes("leaderboardState"), R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
+    EXPECT_EQ(FileBytes("leaderboardState"),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
     EXPECT_FALSE(Menu().forceStopSwitch);
     EXPECT_EQ(PlayerRowPoints(), "60");
 }
@@ -77,7 +78,8 @@ TEST_F(HomeLeaderboardTest, PointsThatDoNotPassTheRowAboveAreAddedInPlaceAtOnce)
     PlantFile("leaderboardState", R"({"items":[{"left":"toAdd","right":30}]})");
     OpenHome();
     OpenBoard();
-    EXPECT_EQ(FileBytes("leaderboardState"), R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":30}]})");
+    EXPECT_EQ(FileBytes("leaderboardState"),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":30}]})");
     EXPECT_FALSE(Menu().forceStopSwitch);
     EXPECT_EQ(PlayerRowPoints(), "30");
     test.RunSeconds(6.0);
@@ -98,7 +100,8 @@ TEST_F(HomeLeaderboardTest, LeavingDuringAClimbKeepsThePointsPendingForTheNextVi
     OpenHome();
     const double start = OpenBoard();
     RunUntilSecondsAfter(start, 5.7);
-    EXPECT_EQ(FileBytes("leaderboardState"), R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
+    EXPECT_EQ(FileBytes("leaderboardState"),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":60}]})");
 }
 
 TEST_F(HomeLeaderboardTest, EveryOpeningPutsThePlayersRowOnTheFocusPoint) {
