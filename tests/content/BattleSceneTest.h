@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
+#include "game/battle/sides/ChoosingSideUIManager.h"
 #include "game/framework/resources/ResourceController.h"
 #include "tests/support/TestWorld.h"
 
@@ -30,10 +31,23 @@ protected:
         engine::SpriteManifest::RegisterShippedSprites(test.world().GetSystem<engine::SpriteRegistry>());
         test.world().LoadSceneImmediately(content::BATTLE_SCENE_INDEX);
         test.RunFrames(1);
+        if (!keepOpeningScreens) HideOpeningScreens();
         playerAreas = engine::FindObjectsOfType<game::PlayerCharacterAreaController>();
         opposingAreas = engine::FindObjectsOfType<game::EnemyCharacterAreaController>();
     }
 
+    // Tests of the field itself start with the side choice out of the way, as after a tap; the
+    // tests of the opening keep it.
+    void HideOpeningScreens() {
+        game::ChoosingSideUIManager* sides = game::ChoosingSideUIManager::instance.Get();
+        if (sides && sides->canvasVisibility) {
+            sides->canvasVisibility->Hide();
+            sides->canvasVisibility->alpha.currentValue = 0.0f;
+        }
+        test.RunFrames(1);
+    }
+
+    bool keepOpeningScreens = false;
     testing_support::TestWorld test;
     std::vector<game::PlayerCharacterAreaController*> playerAreas;
     std::vector<game::EnemyCharacterAreaController*> opposingAreas;
