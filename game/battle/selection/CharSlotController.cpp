@@ -136,13 +136,18 @@ void CharSlotController::SetBackground() {
     }
 }
 
+void CharSlotController::Retire() {
+    if (button) button->interactable = false;
+    for (engine::Graphic* graphic : gameObject().GetComponentsInChildren<engine::Graphic>(true))
+        graphic->raycastTarget = false;
+}
+
 void CharSlotController::OnTapButton() {
     // Only the first tap of a deal picks; every card of the deal then stops taking taps.
     if (!popup_ || !popup_->TakePick(*this)) {
-        if (button) button->interactable = false;
+        Retire();
         return;
     }
-    if (button) button->interactable = false;
     popup_->SetSelectedChar(characterSO);
     popup_->SelectedCharacter(characterSO);
     popup_->ResetSlot();

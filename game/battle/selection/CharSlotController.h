@@ -58,6 +58,8 @@ public:
     void SetSlotData();
     void SetBackground();
     void OnTapButton();
+    // Out of play for good: the card takes no tap, and the pointer goes through it to the field.
+    void Retire();
 
     // The colour of the cycle at `t` in [0, 1]: colour i of n sits at i / (n - 1), opaque.
     engine::Color CycleColorAt(float t) const;

@@ -202,7 +202,7 @@ void CharacterSellectionPopup::CreatChosenChar() {
 
 void CharacterSellectionPopup::DisableDealtCards() {
     for (const auto& slot : slots) {
-        if (slot && slot->button) slot->button->interactable = false;
+        if (slot) slot->Retire();
     }
 }
 

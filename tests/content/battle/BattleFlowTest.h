@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -14,6 +15,7 @@
 #include "game/battle/selection/CharSlotController.h"
 #include "game/battle/selection/CharacterSellectionPopup.h"
 #include "game/battle/sides/ChoosingSideManager.h"
+#include "game/framework/core/GameEvents.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
 #include "tests/content/BattleSceneTest.h"
 #include "tests/support/SceneQueries.h"
@@ -27,7 +29,17 @@ protected:
         game::LeaderboardManager::ResetForTests();
         game::TroopDatabaseSO::ResetDataFileForTests();
         keepOpeningScreens = true;
+        KeepGameEvents();
         BattleSceneTest::SetUp();
+    }
+
+    // The analytics sender, which the entry scene leaves behind for the rest of the run.
+    static void KeepGameEvents() {
+        if (game::GameEvents::instance) return;
+        engine::ConstructionScope scope;
+        engine::GameObject& events = engine::GameObject::Create("GameEvents");
+        events.AddComponent<game::GameEvents>();
+        engine::DontDestroyOnLoad(events);
     }
 
     static double Now() { return engine::Time::timeAsDouble(); }
