@@ -102,7 +102,10 @@ void WorldDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
                              std::vector<DepthItem> items) {
     const ViewProjector view(camera);
     painter_.PushClip(view.pixelRect());
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    const std::vector<Placed> order = PaintersOrder(view, drawList);
+    // An opaque backdrop over the whole view (the battle's background) hides the clear anyway.
+    const bool backdrop = !order.empty() && CoversTheView(view, *order.front().renderer);
+    if (camera.clearFlags == CameraClearFlags::SolidColor && !backdrop) {
         painter_.FillRect(view.pixelRect(), Color{camera.backgroundColor.r, camera.backgroundColor.g,
                                                   camera.backgroundColor.b, 1.0f});
     }
@@ -112,7 +115,7 @@ void WorldDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
     // renderers cover them, farther ones are covered. Those nearer than every opaque renderer
     // wait for their place among the transparent ones.
     size_t nextItem = 0;
-    for (const Placed& placed : PaintersOrder(view, drawList)) {
+    for (const Placed& placed : order) {
         while (nextItem < items.size() && items[nextItem].distance > placed.back) items[nextItem++].draw();
         DrawRenderer(view, *placed.renderer);
     }
@@ -216,11 +219,11 @@ const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::s
     return sprites_.Get(sprite);
 }
 
-void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return;
-    const MaterialLook look = MaterialLook::Of(renderer);
-    const Color tint = Multiply(renderer.color, look.tint);
-    if (tint.a <= 0.0f) return;
+bool WorldDrawer::PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed) {
+    if (renderer.sprite.empty()) return false;
+    placed.look = MaterialLook::Of(renderer);
+    placed.tint = Multiply(renderer.color, placed.look.tint);
+    if (placed.tint.a <= 0.0f) return false;
 
     const Transform& transform = renderer.transform();
     const Vector2 half = renderer.size * 0.5f;
@@ -235,31 +238,53 @@ void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer
         const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         for (int i = 0; i < 4; ++i) world[size_t(i)] = Vector3(model * Vector4(local[i], 0.0f, 1.0f));
     }
-    Vector2 corners[4];
-    float nearDepth = 1e30f, farDepth = -1e30f;
+    placed.nearDepth = 1e30f;
+    placed.farDepth = -1e30f;
     for (int i = 0; i < 4; ++i) {
         float depth = 0.0f;
-        if (!view.Project(world[size_t(i)], corners[i], depth)) return;
-        nearDepth = std::min(nearDepth, depth);
-        farDepth = std::max(farDepth, depth);
+        if (!view.Project(world[size_t(i)], placed.corners[i], depth)) return false;
+        placed.nearDepth = std::min(placed.nearDepth, depth);
+        placed.farDepth = std::max(placed.farDepth, depth);
     }
+    placed.image = &SpriteFor(renderer, renderer.sprite);
+    return true;
+}
 
-    const SpriteImage& image = SpriteFor(renderer, renderer.sprite);
+bool WorldDrawer::CoversTheView(const ViewProjector& view, Renderer& renderer) {
+    if (renderer.kind() != RendererKind::Sprite) return false;
+    PlacedSprite placed;
+    if (!PlaceSprite(view, static_cast<SpriteRenderer&>(renderer), placed) || !placed.image->opaque ||
+        placed.tint.a < 1.0f || !IsAxisAligned(placed.corners)) {
+        return false;
+    }
+    const Rect area = view.pixelRect();
+    const Vector2 low = glm::min(placed.corners[0], placed.corners[2]);
+    const Vector2 high = glm::max(placed.corners[0], placed.corners[2]);
+    // Whole pixels either way, as the painter lands images.
+    return std::lround(low.x) <= std::lround(area.XMin()) && std::lround(low.y) <= std::lround(area.YMin()) &&
+           std::lround(high.x) >= std::lround(area.XMax()) && std::lround(high.y) >= std::lround(area.YMax());
+}
+
+void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
+    PlacedSprite placed;
+    if (!PlaceSprite(view, renderer, placed)) return;
+    const SpriteImage& image = *placed.image;
     Vector2 uvMin{0.0f, 0.0f}, uvMax{1.0f, 1.0f};
     if (renderer.flipX) std::swap(uvMin.x, uvMax.x);
     if (renderer.flipY) std::swap(uvMin.y, uvMax.y);
     auto draw = [&](const Color& color, PaintBlend blend) {
-        if (IsAxisAligned(corners)) {
-            const Rect destination = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-            painter_.DrawImage(image.texture, {}, destination, color, renderer.flipX, renderer.flipY, blend);
+        if (IsAxisAligned(placed.corners)) {
+            const Rect destination = Rect::MinMaxRect(placed.corners[0].x, placed.corners[0].y,
+                                                      placed.corners[2].x, placed.corners[2].y);
+            painter_.DrawImage(image, {}, destination, color, renderer.flipX, renderer.flipY, blend);
         } else {
-            painter_.DrawQuad(image.texture, corners, color, uvMin, uvMax,
-                              CellsFor(corners, nearDepth, farDepth), blend);
+            painter_.DrawQuad(image.texture, placed.corners, color, uvMin, uvMax,
+                              CellsFor(placed.corners, placed.nearDepth, placed.farDepth), blend);
         }
     };
-    draw(tint, PaintBlend::Alpha);
+    draw(placed.tint, PaintBlend::Alpha);
     // The pulse adds light on top of the sprite's own shape.
-    if (look.pulse > 0.0f) draw(look.PulseLight(tint.a), PaintBlend::Additive);
+    if (placed.look.pulse > 0.0f) draw(placed.look.PulseLight(placed.tint.a), PaintBlend::Additive);
 }
 
 void WorldDrawer::DrawStrip(const ViewProjector& view, const std::vector<Vector3>& points,
@@ -351,7 +376,7 @@ void WorldDrawer::DrawParticles(const ViewProjector& view, ParticleSystem& parti
     for (const Shown& s : shown) {
         if (s.halfPixels < 0.25f) continue;
         painter_.DrawImage(
-            image.texture, {},
+            image, {},
             {s.centre.x - s.halfPixels, s.centre.y - s.halfPixels, 2 * s.halfPixels, 2 * s.halfPixels},
             s.color);
     }
