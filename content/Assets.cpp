@@ -521,20 +521,38 @@ std::vector<CharacterSO*> Assets::Characters() const {
     return characters;
 }
 
+namespace {
+
+// Fills `slot` from the resolver; a name it has no template for is logged and counted.
+int BindTemplate(const Assets::TemplateResolver& resolve, engine::Prefab& slot,
+                 const std::string& templateName, const std::string& owner) {
+    slot = resolve ? resolve(templateName) : engine::Prefab{};
+    if (slot) return 0;
+    engine::Log::Warning("Assets: no object template named " + Quoted(templateName) + " for " + owner);
+    return 1;
+}
+
+}  // namespace
+
 int Assets::BindTemplates(const TemplateResolver& resolve) {
+    const int missingVisuals = BindVisualTemplates(resolve);
+    return missingVisuals + BindBulletTemplates(resolve);
+}
+
+int Assets::BindVisualTemplates(const TemplateResolver& resolve) {
     int missing = 0;
-    auto bind = [&](engine::Prefab& slot, const std::string& templateName, const std::string& owner) {
-        slot = resolve ? resolve(templateName) : engine::Prefab{};
-        if (slot) return;
-        ++missing;
-        engine::Log::Warning("Assets: no object template named " + Quoted(templateName) + " for " + owner);
-    };
     for (const auto& character : store_->characters) {
-        bind(character->visualTemplate, character->visualTemplateName,
-             "character " + Quoted(character->name));
+        missing += BindTemplate(resolve, character->visualTemplate, character->visualTemplateName,
+                                "character " + Quoted(character->name));
     }
+    return missing;
+}
+
+int Assets::BindBulletTemplates(const TemplateResolver& resolve) {
+    int missing = 0;
     for (const auto& bullet : store_->bullets) {
-        bind(bullet->bulletTemplate, bullet->bulletTemplateName, "bullet " + Quoted(bullet->name));
+        missing += BindTemplate(resolve, bullet->bulletTemplate, bullet->bulletTemplateName,
+                                "bullet " + Quoted(bullet->name));
     }
     return missing;
 }

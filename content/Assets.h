@@ -65,6 +65,9 @@ public:
     // Fills every unit kind's visual template and every bullet's template from the names the data
     // gives. Returns how many names the resolver had no template for (each is logged).
     int BindTemplates(const TemplateResolver& resolve);
+    // The same for the unit kinds' visual templates only, or the bullets' templates only.
+    int BindVisualTemplates(const TemplateResolver& resolve);
+    int BindBulletTemplates(const TemplateResolver& resolve);
 
 private:
     struct Store;

@@ -1,12 +1,18 @@
 #include "content/scenes/BattleScene.h"
 
 #include "content/Assets.h"
+#include "content/prefabs/Templates.h"
 #include "content/scenes/ObjectBuilder.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/battle/BattleField.h"
+#include "content/scenes/battle/BattlePanels.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/battle/level/BackgroundManager.h"
 #include "game/battle/level/LevelStatusManager.h"
+#include "game/battle/round/SectionManager.h"
+#include "game/framework/camera/BattleHooks.h"
 #include "game/framework/core/GameManager.h"
 
 namespace content {
@@ -16,12 +22,15 @@ using namespace engine;
 namespace {
 
 constexpr int HUD_SORT_ORDER = 10;
-const Vector2 BACKGROUND_SIZE{54.0f, 96.0f};
+// The backdrop hangs far behind everything the cameras look at. It overfills the view and sits
+// high, so that its ground lies under the whole field and its sky behind the top of the screen.
+constexpr float BACKDROP_DISTANCE = 400.0f;
+const Vector2 BACKGROUND_SIZE{162.0f, 288.0f};
+constexpr float BACKDROP_RAISE = 50.0f;
 
 Ref<GameObject> BuildBackground(Transform& parent, const std::string& name, const std::string& sprite) {
     return objects::MakeSprite({.name = name,
                                 .parent = &parent,
-                                .position = {0, 0, 40},
                                 .active = false,
                                 .sprite = sprite,
                                 .size = BACKGROUND_SIZE,
@@ -29,25 +38,46 @@ Ref<GameObject> BuildBackground(Transform& parent, const std::string& name, cons
         .gameObject();
 }
 
+void BuildBackgrounds(Camera& camera) {
+    GameObject& backgrounds = objects::MakeObject({.name = "Backgrounds",
+                                                   .parent = &camera.transform(),
+                                                   .position = {0, BACKDROP_RAISE, BACKDROP_DISTANCE}});
+    game::BackgroundManager& manager = backgrounds.AddComponent<game::BackgroundManager>();
+    manager.backgrounds.push_back(BuildBackground(backgrounds.transform(), "City", "background_city"));
+    manager.backgrounds.push_back(BuildBackground(backgrounds.transform(), "Desert", "background_desert"));
+}
+
+void PlaceFieldCamera(Camera& camera) {
+    const FieldView view = BattleFieldView();
+    camera.transform().SetPosition(view.position);
+    camera.transform().SetEulerAngles(view.eulerAngles);
+    camera.fieldOfView = view.fieldOfView;
+}
+
+void HookRoundEvents() {
+    game::BattleHooks::roundFinishedEvent = []() -> Event<>* {
+        return game::SectionManager::instance ? &game::SectionManager::instance->RoundFinishedEvent : nullptr;
+    };
+}
+
 }  // namespace
 
 void BuildBattleScene(Scene&) {
-    BuildMainCamera();
+    Assets::Get().BindVisualTemplates(prefabs::FindTemplate);
+    Camera& camera = BuildMainCamera();
+    PlaceFieldCamera(camera);
     BuildSceneServices();
     GameObject::Create("GameManager").AddComponent<game::GameManager>();
     game::LevelStatusManager& levels =
         GameObject::Create("LevelStatusManager").AddComponent<game::LevelStatusManager>();
     levels.levelInfos = Assets::Get().LevelTable();
-
-    GameObject& backgrounds = GameObject::Create("Backgrounds");
-    game::BackgroundManager& backgroundManager = backgrounds.AddComponent<game::BackgroundManager>();
-    backgroundManager.backgrounds.push_back(
-        BuildBackground(backgrounds.transform(), "City", "background_city"));
-    backgroundManager.backgrounds.push_back(
-        BuildBackground(backgrounds.transform(), "Desert", "background_desert"));
+    BuildBackgrounds(camera);
+    BuildBattleField();
 
     GameObject& hud = ui::MakeOverlayCanvas({.name = "HudCanvas", .sortingOrder = HUD_SORT_ORDER});
+    BuildPickPanels(hud.transform());
     BuildGoldCounter(hud.transform());
+    HookRoundEvents();
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// Scene 2: the battle. For now the level lifecycle, the level table, the backgrounds, the gold
-// counter and the scene services; the battle itself fills it later.
+// Scene 2: the battle. The level lifecycle, the level table, the backgrounds, the gold counter,
+// the scene services, and the battle field with its spawn areas, spawners and managers.
 
 namespace engine {
 class Scene;

@@ -1,5 +1,6 @@
 #include "content/scenes/EntryScene.h"
 
+#include "content/debug/DebugOverlay.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -62,6 +63,7 @@ void BuildEntryScene(Scene&) {
     CreateSurvivor<game::GameEvents>("GameEvents");
     BuildSceneLoader();
     CreateSurvivor<game::EntrySceneHandler>("EntrySceneHandler");
+    BuildDebugOverlay();
 }
 
 }  // namespace content

@@ -26,6 +26,7 @@ SpriteRenderer& MakeSprite(const SpriteDef& def) {
     renderer.size = def.size;
     renderer.color = def.color;
     renderer.faceCamera = def.faceCamera;
+    renderer.flipX = def.flipX;
     renderer.sortingOrder = def.sortingOrder;
     return renderer;
 }

@@ -39,6 +39,7 @@ struct SpriteDef {
     engine::Vector2 size{1, 1};  // world units
     engine::Color color = engine::Color::WHITE;
     bool faceCamera = false;
+    bool flipX = false;
     int sortingOrder = 0;
 };
 

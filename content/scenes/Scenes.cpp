@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "content/debug/GizmoMeshes.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/EntryScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/test/TestScenes.h"
 #include "engine/core/World.h"
 
 namespace content {
@@ -18,8 +20,11 @@ struct TestScene {
 
 // Every test scene, by name; a scene is registered once its builder is set here.
 constexpr TestScene TEST_SCENES[] = {
-    {"BlendedMovement", nullptr},   {"Gizmo", nullptr}, {"Input", nullptr}, {"Overlappers", nullptr},
-    {"DebugUtilsExample", nullptr},
+    {"BlendedMovement", BuildBlendedMovementScene},
+    {"Gizmo", BuildGizmoScene},
+    {"Input", BuildInputScene},
+    {"Overlappers", BuildOverlappersScene},
+    {"DebugUtilsExample", BuildDebugUtilsExampleScene},
 };
 
 constexpr auto TEST_SCENE_NAMES = [] {
@@ -31,6 +36,7 @@ constexpr auto TEST_SCENE_NAMES = [] {
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
+    RegisterGizmoMeshes();
     world.RegisterScene(ENTRY_SCENE_INDEX, "EntryScene", BuildEntryScene);
     world.RegisterScene(HOME_SCENE_INDEX, "HomeScene", BuildHomeScene);
     world.RegisterScene(BATTLE_SCENE_INDEX, "BattleScene", BuildBattleScene);

@@ -1,6 +1,6 @@
 #pragma once
 // Registers every scene of the game with the World by build index (0 entry, 1 home, 2 battle)
-// and the test scenes by name.
+// and the test scenes by name, and the gizmo meshes every scene may draw.
 
 #include <span>
 #include <string_view>

@@ -99,6 +99,44 @@ Slider& MakeProgressBar(Parent parent, const BarDef& def) {
     return slider;
 }
 
+Toggle& MakeToggle(Parent parent, const ToggleDef& def) {
+    Image& background = MakeImage(
+        parent,
+        PlacedLike(def, ImageDef{.sprite = def.sprite, .color = def.color, .type = Image::Type::Sliced}));
+    // The box is a square as tall as 60 % of the control, inset by a fifth of its height.
+    const float height = def.size.y;
+    const float box = height * 0.6f;
+    Image& boxImage = MakeImage(background, {.name = "Box",
+                                             .anchors = Anchors::At(0.0f, 0.5f),
+                                             .pivot = {0.0f, 0.5f},
+                                             .position = {height * 0.2f, 0},
+                                             .size = {box, box},
+                                             .sprite = def.boxSprite,
+                                             .color = def.boxColor,
+                                             .raycastTarget = false});
+    Image& checkmark = MakeImage(boxImage, {.name = "Checkmark",
+                                            .anchors = Anchors::Stretch(),
+                                            .sprite = def.checkSprite,
+                                            .color = def.checkColor,
+                                            .raycastTarget = false,
+                                            .preserveAspect = true});
+    if (!def.label.empty()) {
+        MakeText(background, {.name = "Label",
+                              .anchors = Anchors::Stretch(),
+                              .position = {height * 0.5f, 0},
+                              .size = {-height, 0},
+                              .text = def.label,
+                              .fontSize = def.fontSize,
+                              .alignment = TextAnchor::MiddleLeft,
+                              .color = def.labelColor,
+                              .wrapping = false});
+    }
+    Toggle& toggle = background.gameObject().AddComponent<Toggle>();
+    toggle.graphic = &checkmark;
+    toggle.SetIsOnWithoutNotify(def.isOn);
+    return toggle;
+}
+
 GameObject& MakeOverlayCanvas(const OverlayCanvasDef& def) {
     GameObject& object = GameObject::CreateWith<RectTransform>(def.name, def.parent);
     Canvas& canvas = object.AddComponent<Canvas>();
@@ -120,7 +158,7 @@ GameObject& MakeWorldCanvas(const WorldCanvasDef& def) {
     rect.SetLocalEulerAngles(def.eulerAngles);
     rect.SetLocalScale(Vector3(def.pixelSize));
     object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-    object.AddComponent<WorldSpaceRaycaster>().sortPriority = def.sortPriority;
+    if (def.raycaster) object.AddComponent<WorldSpaceRaycaster>().sortPriority = def.sortPriority;
     return object;
 }
 

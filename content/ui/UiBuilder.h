@@ -21,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/Toggle.h"
 
 namespace content {
 
@@ -101,6 +102,28 @@ struct ButtonDef {
     engine::Color labelColor = engine::Color::WHITE;
 };
 
+// An on/off control: a sliced background over the whole rectangle, a box at its left end with
+// the check mark in it (the toggle's graphic, named "Checkmark") and a label after it ("Label").
+struct ToggleDef {
+    std::string name{};
+    Anchors anchors = Anchors::Center();
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    bool active = true;
+
+    std::string sprite = "panel_dark";
+    engine::Color color = engine::Color::WHITE;
+    std::string boxSprite = "white";
+    engine::Color boxColor{1.0f, 1.0f, 1.0f, 0.15f};
+    std::string checkSprite = "icon_check";
+    engine::Color checkColor = engine::Color::WHITE;
+    std::string label{};
+    float fontSize = 40.0f;
+    engine::Color labelColor = engine::Color::WHITE;
+    bool isOn = true;
+};
+
 // A horizontal bar: background, then a fill area whose fill rectangle the slider drives.
 struct BarDef {
     std::string name{};
@@ -123,7 +146,8 @@ struct OverlayCanvasDef {
 };
 
 // A canvas placed in the world: `size` pixels drawn at `pixelSize` world units each, raycast by
-// a world raycaster of `sortPriority`.
+// a world raycaster of `sortPriority` unless `raycaster` is off (a canvas that takes no input,
+// or one that brings a raycaster of its own).
 struct WorldCanvasDef {
     std::string name{};
     engine::Transform* parent = nullptr;
@@ -132,6 +156,7 @@ struct WorldCanvasDef {
     engine::Vector2 size{100, 100};
     float pixelSize = 0.01f;
     int sortPriority = 0;
+    bool raycaster = true;
 };
 
 // Where a built object goes: a transform, an object or any component of it.
@@ -151,6 +176,7 @@ engine::Image& MakeImage(Parent parent, const ImageDef& def);
 engine::Text& MakeText(Parent parent, const TextDef& def);
 engine::Button& MakeButton(Parent parent, const ButtonDef& def);
 engine::Slider& MakeProgressBar(Parent parent, const BarDef& def);
+engine::Toggle& MakeToggle(Parent parent, const ToggleDef& def);
 
 engine::GameObject& MakeOverlayCanvas(const OverlayCanvasDef& def);
 engine::GameObject& MakeWorldCanvas(const WorldCanvasDef& def);

@@ -34,7 +34,9 @@ Routine::~Routine() {
 
 namespace {
 
-RoutineState& StateOf(Routine::Handle awaiting) { return *awaiting.promise().state; }
+RoutineState& StateOf(Routine::Handle awaiting) {
+    return *awaiting.promise().state;
+}
 
 void Wait(Routine::Handle awaiting, WaitKind kind, double until = 0, std::function<bool()> predicate = {}) {
     RoutineState& state = StateOf(awaiting);
@@ -70,7 +72,9 @@ bool Coroutine::await_suspend(Routine::Handle awaiting) {
     return true;
 }
 
-void NextFrame::await_suspend(Routine::Handle awaiting) const { Wait(awaiting, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle awaiting) const {
+    Wait(awaiting, WaitKind::NextFrame);
+}
 
 void Seconds::await_suspend(Routine::Handle awaiting) const {
     Wait(awaiting, WaitKind::Seconds, Time::timeAsDouble() + seconds);
@@ -80,10 +84,12 @@ void RealSeconds::await_suspend(Routine::Handle awaiting) const {
     Wait(awaiting, WaitKind::RealSeconds, Time::unscaledTimeAsDouble() + seconds);
 }
 
-void Until::await_suspend(Routine::Handle awaiting) const { Wait(awaiting, WaitKind::Until, 0, predicate); }
+void Until::await_suspend(Routine::Handle awaiting) const {
+    Wait(awaiting, WaitKind::Until, 0, predicate_);
+}
 
 void While::await_suspend(Routine::Handle awaiting) const {
-    Wait(awaiting, WaitKind::Until, 0, [p = predicate] { return !p(); });
+    Wait(awaiting, WaitKind::Until, 0, [p = predicate_] { return !p(); });
 }
 
 RoutineState::~RoutineState() {

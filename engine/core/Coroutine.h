@@ -3,10 +3,18 @@
 // Seconds{s} (scaled time), RealSeconds{s}, Until{predicate} (tested once per frame, first in the
 // next frame), another Routine (started at once; the caller goes on when it ends) or a running
 // Coroutine.
+//
+// Our compiler (GCC 12) destroys a lambda, or any temporary made by aggregate initialization,
+// written inside a co_await expression twice when the routine is stopped at that wait (its host
+// destroyed, StopCoroutine, a scene change). Such temporaries must be trivially destructible:
+// Until and While refuse, at compile time, a condition that captures anything else (a Ref, a
+// shared_ptr, a string, a std::function). Let the condition read the component's own fields and
+// capture `this`, references and plain values; make any other wait object a named variable.
 
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,7 +28,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -85,15 +95,43 @@ struct RealSeconds : WaitBase {
     explicit RealSeconds(float s) : seconds(s) {}
     void await_suspend(Routine::Handle awaiting) const;
 };
-struct Until : WaitBase {
-    std::function<bool()> predicate;
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+// Resumes once `predicate` holds.
+class Until : public WaitBase {
+public:
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit Until(F predicate) : predicate_(std::move(predicate)) {
+        static_assert(
+            std::is_trivially_destructible_v<F>,
+            "a wait condition may capture only `this`, references and plain values (see Coroutine.h)");
+    }
+    // A condition made by a function that returns the wait, outside any co_await expression,
+    // where captures of any kind are safe.
+    static Until Holding(std::function<bool()> predicate) { return Until(Made{}, std::move(predicate)); }
+
     void await_suspend(Routine::Handle awaiting) const;
+
+private:
+    struct Made {};
+    Until(Made, std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+    std::function<bool()> predicate_;
 };
-struct While : WaitBase {
-    std::function<bool()> predicate;
-    explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
+
+// Resumes once `predicate` no longer holds.
+class While : public WaitBase {
+public:
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit While(F predicate) : predicate_(std::move(predicate)) {
+        static_assert(
+            std::is_trivially_destructible_v<F>,
+            "a wait condition may capture only `this`, references and plain values (see Coroutine.h)");
+    }
+
     void await_suspend(Routine::Handle awaiting) const;
+
+private:
+    std::function<bool()> predicate_;
 };
 
 struct RoutineState {

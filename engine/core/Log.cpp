@@ -101,9 +101,14 @@ void Log::Write(LogType type, std::string_view text, std::source_location where)
     event.Raise(message, trace, type);
 }
 
-Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() {
-    static Event<const std::string&, const std::string&, LogType> event;
+Log::MessageEvent& Log::MessageReceived() {
+    static MessageEvent event;
     return event;
+}
+
+void Log::ChangeListeners(const std::function<void(MessageEvent&)>& change) {
+    std::lock_guard lock(LogMutex());
+    change(MessageReceived());
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -24,10 +24,15 @@ public:
                           std::source_location where = std::source_location::current());
     static void Write(LogType type, std::string_view text, std::source_location where);
 
+    using MessageEvent = Event<const std::string&, const std::string&, LogType>;
+
     // Raised on the logging thread with (message, stack trace, type); the trace is "file:line",
     // relative to the source tree. Raised under the log lock, so handlers see one message at a
-    // time; add and remove handlers on the main thread.
-    static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+    // time; add and remove handlers on the main thread, or through ChangeListeners.
+    static MessageEvent& MessageReceived();
+    // Runs `change` on MessageReceived under the log lock: handlers may then be added or removed
+    // while other threads log, and once it returns no thread is still inside a removed handler.
+    static void ChangeListeners(const std::function<void(MessageEvent&)>& change);
 
     // stderr sink on by default ("[Info] text"); an optional file sink appends the same lines.
     static void SetStderrEnabled(bool enabled);

@@ -48,7 +48,7 @@ void TweenHandle::Reset() {
 }
 
 Until TweenHandle::WaitForCompletion() const {
-    return Until{[lifetime = lifetime_] { return !lifetime || !lifetime->IsActive(); }};
+    return Until::Holding([lifetime = lifetime_] { return !lifetime || !lifetime->IsActive(); });
 }
 
 }  // namespace engine

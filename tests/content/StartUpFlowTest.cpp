@@ -43,7 +43,8 @@ TEST_F(StartUpFlowTest, FirstRunGoesToTheBattleBehindTheLoadingScreen) {
     EXPECT_GT(loadingScreen->alpha, 0.9f);  // the scene changes behind the faded-in screen
     ASSERT_TRUE(test.RunUntil([&] { return !loader->IsLoading() && loadingScreen->alpha == 0.0f; }, 120));
 
-    EXPECT_EQ(testing_support::ReadBytes(test.dataDir() + "/Resources.kalto"), R"({"items":[{"left":"Gold","right":100}]})");
+    EXPECT_EQ(testing_support::ReadBytes(test.dataDir() + "/Resources.kalto"),
+              R"({"items":[{"left":"Gold","right":100}]})");
     auto lines = testing_support::AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["name"], "game_launched");

@@ -11,7 +11,8 @@ bool KaltoAgentExtensions::IsAtDestination(const engine::NavAgent& agent, float 
 }
 
 engine::Until KaltoAgentExtensions::WaitUntilDestination(engine::NavAgent& agent, float sqrMinimumDistance) {
-    return engine::Until([target = engine::Ref<engine::NavAgent>(agent), sqrMinimumDistance] {
+    // Built here, outside the caller's co_await, so the condition may hold a reference.
+    return engine::Until::Holding([target = engine::Ref<engine::NavAgent>(agent), sqrMinimumDistance] {
         return target && IsAtDestination(*target, sqrMinimumDistance);
     });
 }

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/TweenHandle.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -45,6 +47,15 @@ public:
         co_await Until{[&flag] { return flag; }};
         journal.push_back("until at " + std::to_string(Time::frameCount()));
     }
+    // A condition too large for std::function's inline buffer, so it lives on the heap.
+    Routine LargeCondition(const bool& a, const bool& b, const bool& c, const bool& d) {
+        co_await Until([&a, &b, &c, &d] { return a && b && c && d; });
+        journal.push_back("large condition met");
+    }
+    Routine TweenCompletion(const TweenHandle& tween) {
+        co_await tween.WaitForCompletion();
+        journal.push_back("tween done");
+    }
     void Update() override { journal.push_back("Update"); }
     void LateUpdate() override { journal.push_back("LateUpdate"); }
     void FixedUpdate() override { journal.push_back("FixedUpdate"); }
@@ -73,7 +84,9 @@ TEST_F(RoutineTest, RunsToItsFirstWaitInsideStartCoroutine) {
     Coroutine routine = host->StartCoroutine(host->WaitSteps());
     EXPECT_EQ(journal, (std::vector<std::string>{"begin"}));
     EXPECT_TRUE(routine.IsRunning());
-    auto has = [](const char* entry) { return std::find(journal.begin(), journal.end(), entry) != journal.end(); };
+    auto has = [](const char* entry) {
+        return std::find(journal.begin(), journal.end(), entry) != journal.end();
+    };
     test.RunFrames(1);
     EXPECT_TRUE(has("frame 1"));
     test.RunSeconds(0.45);
@@ -198,6 +211,22 @@ TEST(EventTest, DuplicatesAreAllowedAndRemoveDropsOne) {
     event.RemoveListener(&listener, &Listener::OnEvent);
     EXPECT_TRUE(event.IsEmpty());
     event.Raise(0);  // an empty list is skipped
+}
+
+// A routine stopped, or whose host is destroyed, while it waits on a condition or a tween never
+// resumes; the sanitizer build checks that its wait is released cleanly.
+TEST_F(RoutineTest, RoutinesStoppedMidWaitNeverResume) {
+    const bool no = false;
+    GameObject& mover = GameObject::Create("Mover");
+    const TweenHandle tween = TweenPositionX(mover.transform(), 5.0f, 10.0f);
+    Coroutine large = host->StartCoroutine(host->LargeCondition(no, no, no, no));
+    host->StartCoroutine(host->TweenCompletion(tween));
+    test.RunFrames(2);
+    host->StopCoroutine(large);
+    Object::Destroy(host->gameObject());
+    test.RunFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "large condition met"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "tween done"), 0);
 }
 
 }  // namespace

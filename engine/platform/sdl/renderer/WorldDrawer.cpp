@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/renderer/MaterialLook.h"
 #include "engine/platform/sdl/renderer/Painter.h"
 #include "engine/platform/sdl/renderer/SpriteLibrary.h"
+#include "engine/platform/sdl/renderer/SpriteShading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -221,9 +222,8 @@ const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::s
 
 bool WorldDrawer::PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed) {
     if (renderer.sprite.empty()) return false;
-    placed.look = MaterialLook::Of(renderer);
-    placed.tint = Multiply(renderer.color, placed.look.tint);
-    if (placed.tint.a <= 0.0f) return false;
+    placed.shading = ShadeSprite(renderer);
+    if (placed.shading.color.a <= 0.0f) return false;
 
     const Transform& transform = renderer.transform();
     const Vector2 half = renderer.size * 0.5f;
@@ -247,6 +247,9 @@ bool WorldDrawer::PlaceSprite(const ViewProjector& view, SpriteRenderer& rendere
         placed.farDepth = std::max(placed.farDepth, depth);
     }
     placed.image = &SpriteFor(renderer, renderer.sprite);
+    // A camera-facing sprite keeps its object's facing: turned away from the camera, it mirrors.
+    placed.flipX =
+        renderer.flipX != (renderer.faceCamera && glm::dot(transform.right(), view.right()) < 0.0f);
     return true;
 }
 
@@ -254,7 +257,8 @@ bool WorldDrawer::CoversTheView(const ViewProjector& view, Renderer& renderer) {
     if (renderer.kind() != RendererKind::Sprite) return false;
     PlacedSprite placed;
     if (!PlaceSprite(view, static_cast<SpriteRenderer&>(renderer), placed) || !placed.image->opaque ||
-        placed.tint.a < 1.0f || !IsAxisAligned(placed.corners)) {
+        placed.shading.color.a < 1.0f || placed.shading.blend != PaintBlend::Alpha ||
+        !IsAxisAligned(placed.corners)) {
         return false;
     }
     const Rect area = view.pixelRect();
@@ -270,21 +274,21 @@ void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer
     if (!PlaceSprite(view, renderer, placed)) return;
     const SpriteImage& image = *placed.image;
     Vector2 uvMin{0.0f, 0.0f}, uvMax{1.0f, 1.0f};
-    if (renderer.flipX) std::swap(uvMin.x, uvMax.x);
+    if (placed.flipX) std::swap(uvMin.x, uvMax.x);
     if (renderer.flipY) std::swap(uvMin.y, uvMax.y);
     auto draw = [&](const Color& color, PaintBlend blend) {
         if (IsAxisAligned(placed.corners)) {
             const Rect destination = Rect::MinMaxRect(placed.corners[0].x, placed.corners[0].y,
                                                       placed.corners[2].x, placed.corners[2].y);
-            painter_.DrawImage(image, {}, destination, color, renderer.flipX, renderer.flipY, blend);
+            painter_.DrawImage(image, {}, destination, color, placed.flipX, renderer.flipY, blend);
         } else {
             painter_.DrawQuad(image.texture, placed.corners, color, uvMin, uvMax,
                               CellsFor(placed.corners, placed.nearDepth, placed.farDepth), blend);
         }
     };
-    draw(placed.tint, PaintBlend::Alpha);
+    draw(placed.shading.color, placed.shading.blend);
     // The pulse adds light on top of the sprite's own shape.
-    if (placed.look.pulse > 0.0f) draw(placed.look.PulseLight(placed.tint.a), PaintBlend::Additive);
+    if (placed.shading.pulses) draw(placed.shading.pulseLight, PaintBlend::Additive);
 }
 
 void WorldDrawer::DrawStrip(const ViewProjector& view, const std::vector<Vector3>& points,

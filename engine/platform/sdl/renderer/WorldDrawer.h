@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/platform/sdl/renderer/MaterialLook.h"
+#include "engine/platform/sdl/renderer/SpriteShading.h"
 #include "engine/platform/sdl/renderer/ViewProjector.h"
 #include "engine/render/GizmoCommand.h"
 #include "engine/render/Renderer.h"
@@ -53,9 +53,9 @@ public:
     struct PlacedSprite {
         Vector2 corners[4];
         float nearDepth = 0.0f, farDepth = 0.0f;
-        MaterialLook look;
-        Color tint;
+        SpriteShading shading;
         const SpriteImage* image = nullptr;
+        bool flipX = false;
     };
     // False when the sprite doesn't show (no sprite, clear, partly behind the camera).
     bool PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed);

@@ -1,0 +1,335 @@
+#include "content/scenes/battle/BattleField.h"
+
+#include <string>
+
+#include "content/prefabs/UnitTemplate.h"
+#include "content/scenes/ObjectBuilder.h"
+#include "content/ui/UiBuilder.h"
+#include "engine/math/VectorMath.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/battle/aiming/DragManager.h"
+#include "game/battle/areas/CharacterPlaceHandler.h"
+#include "game/battle/areas/FieldSpawnInputHandler.h"
+#include "game/battle/areas/PlayerCharacterAreaController.h"
+#include "game/battle/areas/WorldRaycaster.h"
+#include "game/battle/bullets/AreaTriggerController.h"
+#include "game/battle/hand/TutorialHand.h"
+#include "game/battle/hud/ShootTimerPanelController.h"
+#include "game/battle/opponent/EnemyCharacterAreaController.h"
+#include "game/battle/round/SectionManager.h"
+#include "game/battle/spawning/CharacterSpawnPointHandler.h"
+#include "game/battle/spawning/EnemyCharacterSpawner.h"
+#include "game/battle/spawning/PlayerCharacterSpawner.h"
+#include "game/battle/turns/FightManager.h"
+#include "game/battle/turns/GameTurnManager.h"
+#include "game/battle/turns/PlayerSpawnAreasHandler.h"
+#include "game/framework/view/CameraLooker.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// The line of areas: the player's toward -x, the opposing side's toward +x, none at the origin.
+constexpr float AREA_X[3] = {6.5f, 13.0f, 19.5f};
+constexpr int GRID_COLUMNS = 6;
+constexpr int GRID_ROWS = 5;
+constexpr float GRID_SPACING = 1.1f;
+// Half the grid's extent: columns along x, rows along z.
+constexpr float GRID_HALF_X = (GRID_COLUMNS - 1) * GRID_SPACING * 0.5f;
+constexpr float GRID_HALF_Z = (GRID_ROWS - 1) * GRID_SPACING * 0.5f;
+constexpr float CANVAS_PIXEL = 0.01f;
+constexpr float COUNT_PIXEL = 0.022f;
+// Around the grid's points: along the line less, so that neighbouring fields stay apart.
+constexpr float FIELD_MARGIN_X = 0.8f;
+constexpr float FIELD_MARGIN_Z = 1.6f;
+constexpr float GROUND_PADDING = 2.5f;
+constexpr int MAX_TURN_COUNT = 10;
+
+constexpr float FIELD_VIEW_PITCH = 55.0f;
+constexpr float FIELD_VIEW_YAW = 80.0f;
+constexpr float FIELD_VIEW_FOV = 24.0f;
+constexpr float FIELD_VIEW_DISTANCE = 104.0f;
+constexpr Vector3 FIELD_VIEW_TARGET{-1.5f, 0.0f, 0.0f};
+
+const Color PLAYER_FIELD{0.35f, 0.6f, 1.0f, 0.45f};
+const Color OPPOSING_FIELD{1.0f, 0.42f, 0.35f, 0.45f};
+const Color LABEL_BACK{0.08f, 0.09f, 0.12f, 0.8f};
+const Color PLAYER_FRAME{0.55f, 0.75f, 1.0f, 1.0f};
+const Color COUNT_TEXT{1.0f, 0.95f, 0.55f, 1.0f};
+
+struct AreaParts {
+    GameObject* root;
+    Transform* labels;
+};
+
+// The hit box grows from the area's front edge toward its back as the grid fills.
+void BuildAreaTrigger(Transform& area, float frontX, float backward) {
+    GameObject& holder = objects::MakeObject({.name = "AreaTrigger", .parent = &area});
+    game::AreaTriggerController& trigger = holder.AddComponent<game::AreaTriggerController>();
+    GameObject& box =
+        objects::MakeObject({.name = "Trigger", .parent = &holder.transform(), .position = {frontX, 0, 0}});
+    BoxCollider& collider = box.AddComponent<BoxCollider>();
+    collider.isTrigger = true;
+    const float fullDepth = (2.0f * GRID_HALF_X + 1.0f) / 4.33f;
+    collider.size = {fullDepth, 1.0f, 2.0f * GRID_HALF_Z + 1.5f};
+    collider.center = {backward * fullDepth * 0.5f, 0.5f, 0.0f};
+    trigger.Trigger = &box;
+}
+
+// The ground canvas reaches well past its field image: the renderer draws a world canvas by its
+// farthest corner, and the ground must go before every unit standing on it.
+Image& BuildGround(Transform& area, const std::string& name, const Color& tint) {
+    const Vector2 field{(2 * GRID_HALF_X + FIELD_MARGIN_X) / CANVAS_PIXEL,
+                        (2 * GRID_HALF_Z + FIELD_MARGIN_Z) / CANVAS_PIXEL};
+    GameObject& canvas = ui::MakeWorldCanvas({.name = name,
+                                              .parent = &area,
+                                              .position = {0, 0.02f, 0},
+                                              .eulerAngles = {90, 0, 0},
+                                              .size = field + Vector2(2.0f * GROUND_PADDING / CANVAS_PIXEL),
+                                              .pixelSize = CANVAS_PIXEL,
+                                              .raycaster = false});
+    return ui::MakeImage(canvas, {.name = "FieldImage",
+                                  .size = field,
+                                  .sprite = "panel_light",
+                                  .color = tint,
+                                  .type = Image::Type::Sliced,
+                                  .raycastTarget = false});
+}
+
+// Upright beside the area, on the camera's right of it.
+Transform& BuildLabels(Transform& area, const std::string& name) {
+    GameObject& canvas = ui::MakeWorldCanvas({.name = name,
+                                              .parent = &area,
+                                              .position = {0, 0.2f, -(GRID_HALF_Z + 2.0f)},
+                                              .size = {260, 330},
+                                              .pixelSize = CANVAS_PIXEL,
+                                              .raycaster = false});
+    canvas.AddComponent<game::CameraLooker>();
+    canvas.AddComponent<game::WorldRaycaster>().SortOrder = LABEL_CANVAS_SORT_ORDER;
+    return canvas.transform();
+}
+
+RectTransform& BuildCooldownPanel(Transform& labels, Text*& text) {
+    Image& panel = ui::MakeImage(labels, {.name = "CoolDownPanel",
+                                          .anchors = Anchors::At(0.5f, 0.0f),
+                                          .pivot = {0.5f, 0.0f},
+                                          .size = {240, 80},
+                                          .sprite = "panel_dark",
+                                          .color = LABEL_BACK,
+                                          .type = Image::Type::Sliced,
+                                          .raycastTarget = false});
+    text = &ui::MakeText(
+        panel, {.name = "CooldownText", .anchors = Anchors::Stretch(), .text = "1 turn", .fontSize = 44});
+    return ui::RectOf(panel);
+}
+
+Transform& BuildCountPanel(Transform& area) {
+    GameObject& canvas =
+        ui::MakeWorldCanvas({.name = "SpawnCountTextPanel",
+                             .parent = &area,
+                             .position = {0, game::BaseCharacterArea::COUNT_TEXT_FROM_HEIGHT, 0},
+                             .size = {300, 130},
+                             .pixelSize = COUNT_PIXEL,
+                             .raycaster = false});
+    canvas.AddComponent<game::CameraLooker>();
+    ui::MakeText(canvas, {.name = "CountText",
+                          .anchors = Anchors::Stretch(),
+                          .text = "+0",
+                          .fontSize = 100,
+                          .color = COUNT_TEXT});
+    canvas.SetActive(false);
+    return canvas.transform();
+}
+
+game::CharacterSpawnPointHandler& AddGrid(GameObject& area, Transform& start, Transform* reverseStart,
+                                          bool opposing) {
+    game::CharacterSpawnPointHandler& grid = area.AddComponent<game::CharacterSpawnPointHandler>();
+    grid.width = GRID_COLUMNS;
+    grid.height = GRID_ROWS;
+    grid.spacing = GRID_SPACING;
+    grid.isEnemySpawnPoints = opposing;
+    grid.spawnStartPos = &start;
+    grid.reverseSpawnStartPos = reverseStart;
+    grid.GeneratePoints();
+    return grid;
+}
+
+game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index) {
+    GameObject& area = objects::MakeObject(
+        {.name = "PlayerArea" + std::to_string(index), .parent = &field, .position = {-AREA_X[index], 0, 0}});
+    Transform& root = area.transform();
+    // Columns fill from the front (+x) backward; rows from the back (+z) or the front (-z) edge.
+    Transform& start = objects::MakeObject(
+                           {.name = "SpawnStart", .parent = &root, .position = {GRID_HALF_X, 0, GRID_HALF_Z}})
+                           .transform();
+    Transform& reverseStart =
+        objects::MakeObject(
+            {.name = "ReverseSpawnStart", .parent = &root, .position = {GRID_HALF_X, 0, -GRID_HALF_Z}})
+            .transform();
+    Transform& dragCamTarget =
+        objects::MakeObject({.name = "DragCamTarget", .parent = &root, .position = {0, 1, 0}}).transform();
+
+    Image& fieldImg = BuildGround(root, "FieldCanvas", PLAYER_FIELD);
+    Transform& ground = *fieldImg.transform().parent();
+    ground.gameObject().AddComponent<game::WorldRaycaster>().SortOrder = FIELD_CANVAS_SORT_ORDER;
+    // Invisible, but it takes the pointer; the area closes it on its first frame.
+    Image& surface = ui::MakeImage(
+        ground, {.name = "DragSurface", .size = ui::RectOf(fieldImg).sizeDelta(), .color = {1, 1, 1, 0}});
+    RectTransform& handTarget =
+        ui::MakeRect(ground, {.name = "TutorialHandTarget", .position = {220, 0}, .size = {10, 10}});
+    RectTransform& handSlot =
+        ui::MakeRect(ground, {.name = "TutorialHand", .position = {-200, 0}, .size = {120, 120}});
+    Image& hand = ui::MakeImage(
+        handSlot,
+        {.name = "Hand", .anchors = Anchors::Stretch(), .sprite = "icon_hand", .raycastTarget = false});
+
+    Transform& labels = BuildLabels(root, "LabelCanvas");
+    Image& icon = ui::MakeImage(labels, {.name = "CharIcon",
+                                         .anchors = Anchors::At(0.5f, 1.0f),
+                                         .pivot = {0.5f, 1.0f},
+                                         .size = {120, 120},
+                                         .active = false,
+                                         .raycastTarget = false});
+    ui::MakeImage(icon, {.name = "Frame",
+                         .anchors = Anchors::Stretch(),
+                         .size = {16, 16},
+                         .sprite = "ring",
+                         .color = PLAYER_FRAME,
+                         .raycastTarget = false});
+    Button& select = ui::MakeButton(labels, {.name = "SelectButton",
+                                             .position = {0, 5},
+                                             .size = {240, 90},
+                                             .sprite = "button_green",
+                                             .label = "Select",
+                                             .fontSize = 44});
+    Text* cooldownText = nullptr;
+    RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
+    Text& tutorialText = ui::MakeText(labels, {.name = "TutorialText",
+                                               .anchors = Anchors::At(0.5f, 1.0f),
+                                               .position = {0, 60},
+                                               .size = {420, 80},
+                                               .active = false,
+                                               .text = "Drag to place",
+                                               .fontSize = 40});
+    Transform& countPanel = BuildCountPanel(root);
+    BuildAreaTrigger(root, GRID_HALF_X + 0.5f, -1.0f);
+
+    AddGrid(area, start, &reverseStart, false);
+    game::FieldSpawnInputHandler& drag = surface.gameObject().AddComponent<game::FieldSpawnInputHandler>();
+    drag.dragThreshold = FIELD_DRAG_THRESHOLD;
+    game::TutorialHand& tutorialHand = handSlot.gameObject().AddComponent<game::TutorialHand>();
+    tutorialHand.img = &hand;
+    game::PlayerCharacterAreaController& controller =
+        area.AddComponent<game::PlayerCharacterAreaController>();
+    controller.coolDownPanel = &cooldown;
+    controller.cooldownText = cooldownText;
+    controller.spawnCountTextPanel = &countPanel;
+    controller.fieldSpawnInput = &drag;
+    controller.button = &select;
+    controller.dragCamTarget = &dragCamTarget;
+    controller.charIcon = &icon;
+    controller.fieldImg = &fieldImg;
+    controller.tutorialHand = &tutorialHand;
+    controller.tutorialText = &ui::RectOf(tutorialText);
+    controller.tutorialHandTarget = &handTarget;
+    return controller;
+}
+
+game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int index,
+                                                      game::CharacterSpawnPointHandler*& grid) {
+    GameObject& area = objects::MakeObject({.name = "OpposingArea" + std::to_string(index),
+                                            .parent = &field,
+                                            .position = {AREA_X[index], 0, 0}});
+    Transform& root = area.transform();
+    // Columns fill from the front (-x) backward, rows from the front (-z) edge.
+    Transform& start =
+        objects::MakeObject(
+            {.name = "SpawnStart", .parent = &root, .position = {-GRID_HALF_X, 0, -GRID_HALF_Z}})
+            .transform();
+    Transform& target =
+        objects::MakeObject({.name = "Target", .parent = &root, .position = {0, 1, 0}}).transform();
+    Transform& dragCamTarget =
+        objects::MakeObject({.name = "DragCamTarget", .parent = &root, .position = {0, 1, 0}}).transform();
+    Transform& origin =
+        objects::MakeObject({.name = "Origin", .parent = &root, .position = {-GRID_HALF_X, 1, 0}})
+            .transform();
+    // Misses land short of the player's front area and in the open ground past it.
+    Transform& missShort =
+        objects::MakeObject(
+            {.name = "MissTargetShort", .parent = &root, .position = {-AREA_X[index] - 2.0f, 0, 0}})
+            .transform();
+    Transform& missLong =
+        objects::MakeObject({.name = "MissTargetLong",
+                             .parent = &root,
+                             .position = {-AREA_X[index] - AREA_X[2] - GRID_HALF_X - 3.0f, 0, 0}})
+            .transform();
+
+    BuildGround(root, "FieldCanvas", OPPOSING_FIELD);
+    Transform& labels = BuildLabels(root, "LabelCanvas");
+    Text* cooldownText = nullptr;
+    RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
+    Transform& countPanel = BuildCountPanel(root);
+    BuildAreaTrigger(root, -GRID_HALF_X - 0.5f, 1.0f);
+
+    grid = &AddGrid(area, start, nullptr, true);
+    game::EnemyCharacterAreaController& controller = area.AddComponent<game::EnemyCharacterAreaController>();
+    controller.coolDownPanel = &cooldown;
+    controller.cooldownText = cooldownText;
+    controller.spawnCountTextPanel = &countPanel;
+    controller.Target = &target;
+    controller.dragCamTarget = &dragCamTarget;
+    controller.Origin = &origin;
+    controller.missTargets = {&missShort, &missLong};
+    return controller;
+}
+
+void BuildManagers(const BattleField& built,
+                   const std::vector<game::CharacterSpawnPointHandler*>& opposingGrids) {
+    GameObject::Create("SectionManager").AddComponent<game::SectionManager>();
+    GameObject::Create("GameTurnManager").AddComponent<game::GameTurnManager>().maxTurnCount = MAX_TURN_COUNT;
+    GameObject::Create("FightManager").AddComponent<game::FightManager>();
+    GameObject::Create("CharacterPlaceHandler").AddComponent<game::CharacterPlaceHandler>();
+    GameObject::Create("DragManager").AddComponent<game::DragManager>();
+    GameObject::Create("ShootTimerPanelController").AddComponent<game::ShootTimerPanelController>();
+
+    game::PlayerSpawnAreasHandler& handler =
+        GameObject::Create("PlayerSpawnAreasHandler").AddComponent<game::PlayerSpawnAreasHandler>();
+    handler.characterAreaControllers = built.playerAreas;
+
+    game::PlayerCharacterSpawner& player =
+        GameObject::Create("PlayerCharacterSpawner").AddComponent<game::PlayerCharacterSpawner>();
+    player.characterControllerTemplate = prefabs::UnitTemplate();
+    game::EnemyCharacterSpawner& opposing =
+        GameObject::Create("EnemyCharacterSpawner").AddComponent<game::EnemyCharacterSpawner>();
+    opposing.isEnemySpawner = true;
+    opposing.characterControllerTemplate = prefabs::UnitTemplate();
+    for (game::CharacterSpawnPointHandler* grid : opposingGrids)
+        opposing.characterSpawnPoints.emplace_back(grid);
+}
+
+}  // namespace
+
+FieldView BattleFieldView() {
+    // From behind the player's side and a little to its right, so the two sides face each other
+    // across the screen while the line of areas runs up it.
+    const Vector3 angles{FIELD_VIEW_PITCH, FIELD_VIEW_YAW, 0.0f};
+    const Vector3 forward = Euler(angles) * VECTOR3_FORWARD;
+    return {.position = FIELD_VIEW_TARGET - forward * FIELD_VIEW_DISTANCE,
+            .eulerAngles = angles,
+            .fieldOfView = FIELD_VIEW_FOV};
+}
+
+BattleField BuildBattleField() {
+    Transform& field = objects::MakeObject({.name = "Field"}).transform();
+    BattleField built;
+    for (int i = 0; i < 3; ++i) built.playerAreas.emplace_back(&BuildPlayerArea(field, i));
+    std::vector<game::CharacterSpawnPointHandler*> opposingGrids(3, nullptr);
+    for (int i = 0; i < 3; ++i)
+        built.opposingAreas.emplace_back(&BuildOpposingArea(field, i, opposingGrids[size_t(i)]));
+    BuildManagers(built, opposingGrids);
+    return built;
+}
+
+}  // namespace content

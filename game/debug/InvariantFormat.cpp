@@ -1,0 +1,20 @@
+#include "game/debug/InvariantFormat.h"
+
+#include <charconv>
+
+namespace game::KaltoDebugUtils {
+
+std::string InvariantFormat::Fixed(double value, int decimals) {
+    // to_chars ignores the locale, unlike printf and streams.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return "?";
+    return std::string(text, written.ptr);
+}
+
+std::string InvariantFormat::Vector(const engine::Vector3& value, int decimals) {
+    return "(" + Fixed(value.x, decimals) + ", " + Fixed(value.y, decimals) + ", " +
+           Fixed(value.z, decimals) + ")";
+}
+
+}  // namespace game::KaltoDebugUtils
