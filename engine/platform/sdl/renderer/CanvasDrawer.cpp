@@ -220,7 +220,7 @@ void CanvasDrawer::DrawImage(const Image& image, const UIDrawItem& item, const C
         if (a >= scratch_.size() || b >= scratch_.size() || c >= scratch_.size()) continue;
         triangles.insert(triangles.end(), {scratch_[a], scratch_[b], scratch_[c]});
     }
-    painter_.FillTriangles(triangles, sprite.texture);
+    painter_.FillTriangles(triangles, &sprite);
 }
 
 void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Color& color,
@@ -275,7 +275,7 @@ void CanvasDrawer::DrawShine(const UIShine& shine, const UIDrawItem& item, const
         const Vector2 quad[4] = {corners[0] + across * (centre - half), corners[0] + across * (centre + half),
                                  corners[0] + across * (centre + half + lean) + up,
                                  corners[0] + across * (centre - half + lean) + up};
-        painter_.DrawQuad(sprites_.White().texture, quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
+        painter_.DrawQuad(&sprites_.White(), quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
     }
     painter_.PopClip();
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/sdl/renderer/PixelRows.h"
 #include "engine/platform/sdl/renderer/ScaledCopies.h"
 #include "engine/platform/sdl/renderer/SpriteImage.h"
+#include "engine/platform/sdl/renderer/TriangleFiller.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ Painter::Painter(SDL_Renderer* renderer, Vector2Int screenSize, SDL_Surface* tar
     if (target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && target_->w >= screenSize.x &&
         target_->h >= screenSize.y) {
         copies_ = std::make_unique<ScaledCopies>(COPY_BUDGET_BYTES);
+        filler_ = std::make_unique<TriangleFiller>();
     } else {
         target_ = nullptr;
     }
@@ -143,9 +145,14 @@ void Painter::FillConvex(const std::vector<Vector2>& points, const Color& color)
     FillTriangles(vertices, nullptr);
 }
 
-void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture,
+void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, const SpriteImage* image,
                             PaintBlend blend) {
     if (vertices.size() < 3) return;
+    trianglesDrawn_ += static_cast<long long>(vertices.size() / 3);
+    if (target_) {
+        FillTrianglePixels(vertices, nullptr, image, blend);
+        return;
+    }
     std::vector<SDL_Vertex> converted(vertices.size());
     const float height = float(screenSize_.y);
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -153,6 +160,7 @@ void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Textur
         converted[i] =
             SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
     }
+    SDL_Texture* texture = image ? image->texture : nullptr;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -161,7 +169,37 @@ void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Textur
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
     SDL_RenderGeometry(renderer_, texture, converted.data(), int(converted.size()), nullptr, 0);
-    trianglesDrawn_ += static_cast<long long>(converted.size() / 3);
+}
+
+void Painter::FillTrianglePixels(const std::vector<PaintVertex>& vertices, const std::vector<int>* indices,
+                                 const SpriteImage* image, PaintBlend blend) {
+    const PixelRect visible = VisibleArea();
+    if (visible.Width() <= 0 || visible.Height() <= 0) return;
+    SDL_RenderFlush(renderer_);  // after what the renderer was asked to draw before
+    const SDL_Surface* texture = image ? image->pixels : nullptr;
+    const float height = float(screenSize_.y);
+    const float textureWidth = texture ? float(texture->w) : 1.0f,
+                textureHeight = texture ? float(texture->h) : 1.0f;
+    auto corner = [&](const PaintVertex& v) {
+        const SDL_Color c = ToSdl(v.color);
+        return TriangleFiller::Vertex{v.position.x,
+                                      height - v.position.y,
+                                      v.uv.x * textureWidth,
+                                      (1.0f - v.uv.y) * textureHeight,
+                                      float(c.r),
+                                      float(c.g),
+                                      float(c.b),
+                                      float(c.a)};
+    };
+    const TriangleFiller::Area area{visible.x0, visible.y0, visible.x1, visible.y1};
+    const size_t count = indices ? indices->size() : vertices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const PaintVertex& a = vertices[size_t(indices ? (*indices)[i] : int(i))];
+        const PaintVertex& b = vertices[size_t(indices ? (*indices)[i + 1] : int(i + 1))];
+        const PaintVertex& c = vertices[size_t(indices ? (*indices)[i + 2] : int(i + 2))];
+        filler_->Fill(*target_, area, corner(a), corner(b), corner(c), texture,
+                      blend == PaintBlend::Additive);
+    }
 }
 
 void Painter::DrawImage(const SpriteImage& image, const Rect& source, const Rect& destination,
@@ -276,13 +314,11 @@ void Painter::Composite(const SDL_Surface& source, int sourceX, int sourceY, con
     }
 }
 
-void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const Color& tint, Vector2 uvMin,
-                       Vector2 uvMax, int subdivisions, PaintBlend blend) {
+void Painter::DrawQuad(const SpriteImage* image, const Vector2 (&corners)[4], const Color& tint,
+                       Vector2 uvMin, Vector2 uvMax, int subdivisions, PaintBlend blend) {
     if (tint.a <= 0.0f) return;
     const int cells = std::clamp(subdivisions, 1, 16);
-    const float height = float(screenSize_.y);
-    const SDL_Color color = ToSdl(tint);
-    std::vector<SDL_Vertex> vertices;
+    std::vector<PaintVertex> vertices;
     vertices.reserve(size_t((cells + 1) * (cells + 1)));
     for (int row = 0; row <= cells; ++row) {
         const float v = float(row) / float(cells);
@@ -290,9 +326,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
         const Vector2 right = glm::mix(corners[1], corners[2], v);
         for (int column = 0; column <= cells; ++column) {
             const float u = float(column) / float(cells);
-            const Vector2 p = glm::mix(left, right, u);
-            const Vector2 uv = glm::mix(uvMin, uvMax, Vector2(u, v));
-            vertices.push_back(SDL_Vertex{{p.x, height - p.y}, color, {uv.x, 1.0f - uv.y}});
+            vertices.push_back({glm::mix(left, right, u), tint, glm::mix(uvMin, uvMax, Vector2(u, v))});
         }
     }
     std::vector<int> indices;
@@ -304,6 +338,19 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
             indices.insert(indices.end(), {a, b, c, a, c, d});
         }
     }
+    trianglesDrawn_ += static_cast<long long>(indices.size() / 3);
+    if (target_) {
+        FillTrianglePixels(vertices, &indices, image, blend);
+        return;
+    }
+    const float height = float(screenSize_.y);
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const PaintVertex& v : vertices) {
+        converted.push_back(
+            SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    }
+    SDL_Texture* texture = image ? image->texture : nullptr;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -311,9 +358,8 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(),
+    SDL_RenderGeometry(renderer_, texture, converted.data(), int(converted.size()), indices.data(),
                        int(indices.size()));
-    trianglesDrawn_ += static_cast<long long>(indices.size() / 3);
 }
 
 void Painter::DrawPolyline(const std::vector<Vector2>& points, const std::vector<float>& widths,

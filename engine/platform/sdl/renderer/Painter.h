@@ -7,9 +7,9 @@
 // images into them itself (PixelRows): opaque fills and opaque images are copied without
 // blending, a plain white image is a fill, and a scaled, mirrored or tinted image is drawn from a
 // copy made ready at its size on screen (ScaledCopies), so that only blending in place is left
-// per frame. Triangles go through the SDL renderer. Images and fills land on whole pixels, their
-// edges rounded, so that images that share an edge (the cells of a sliced image) meet without a
-// gap.
+// per frame; triangles it fills itself too (TriangleFiller). Images and fills land on whole
+// pixels, their edges rounded, so that images that share an edge (the cells of a sliced image)
+// meet without a gap.
 
 #include <memory>
 #include <vector>
@@ -25,6 +25,7 @@ struct SDL_Texture;
 namespace engine {
 
 class ScaledCopies;
+class TriangleFiller;
 struct SpriteImage;
 
 // One corner of a textured or coloured triangle. Texture coordinates run 0..1 with (0, 0) at the
@@ -53,8 +54,8 @@ public:
     void FillRect(const Rect& rect, const Color& color, PaintBlend blend = PaintBlend::Alpha);
     // A convex polygon, drawn as a fan from its first point.
     void FillConvex(const std::vector<Vector2>& points, const Color& color);
-    // Triangles, three vertices each; `texture` may be null for plain colour.
-    void FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture,
+    // Triangles, three vertices each; `image` may be null for plain colour.
+    void FillTriangles(const std::vector<PaintVertex>& vertices, const SpriteImage* image,
                        PaintBlend blend = PaintBlend::Alpha);
     // An axis-aligned image; `source` is the part of the image in texture coordinates (0..1,
     // bottom-left origin), an empty rect for all of it.
@@ -62,7 +63,7 @@ public:
                    bool flipX = false, bool flipY = false, PaintBlend blend = PaintBlend::Alpha);
     // A textured quad through four corners (bottom-left, bottom-right, top-right, top-left),
     // cut into `subdivisions` x `subdivisions` cells so perspective quads bend less.
-    void DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const Color& tint,
+    void DrawQuad(const SpriteImage* image, const Vector2 (&corners)[4], const Color& tint,
                   Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}, int subdivisions = 1,
                   PaintBlend blend = PaintBlend::Alpha);
     // A strip of quads through the points with a width and colour per point.
@@ -92,6 +93,9 @@ private:
     static PixelRect Intersection(const PixelRect& a, const PixelRect& b);
     void ApplyClip();
     void FillPixels(const PixelRect& area, const Color& color, PaintBlend blend);
+    // Triangles onto the target, three vertices each (or by `indices`, three each).
+    void FillTrianglePixels(const std::vector<PaintVertex>& vertices, const std::vector<int>* indices,
+                            const SpriteImage* image, PaintBlend blend);
     void CopyPixels(const SpriteImage& image, const PixelRect& sourcePixels, const PixelRect& area,
                     const Color& tint, bool flipX, bool flipY, PaintBlend blend);
     // Copies `source` (ARGB8888) from (sourceX, sourceY) onward onto the visible part of `area`
@@ -104,7 +108,8 @@ private:
     SDL_Surface* target_;
     std::vector<Rect> clips_;
     long long trianglesDrawn_ = 0;
-    std::unique_ptr<ScaledCopies> copies_;  // with a target only
+    std::unique_ptr<ScaledCopies> copies_;    // with a target only
+    std::unique_ptr<TriangleFiller> filler_;  // with a target only
 };
 
 }  // namespace engine

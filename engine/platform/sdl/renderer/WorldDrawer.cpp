@@ -61,6 +61,22 @@ bool IsAxisAligned(const Vector2 (&corners)[4]) {
            std::fabs(corners[1].x - corners[2].x) < EPSILON;
 }
 
+// The parts of `area` outside `hole`: up to four rectangles, edges shared with the hole's.
+std::vector<Rect> Around(const Rect& area, const Rect& hole) {
+    const float x0 = std::max(area.XMin(), hole.XMin()), x1 = std::min(area.XMax(), hole.XMax());
+    const float y0 = std::max(area.YMin(), hole.YMin()), y1 = std::min(area.YMax(), hole.YMax());
+    if (x0 >= x1 || y0 >= y1) return {area};
+    std::vector<Rect> parts;
+    auto add = [&](float left, float bottom, float right, float top) {
+        if (left < right && bottom < top) parts.push_back(Rect::MinMaxRect(left, bottom, right, top));
+    };
+    add(area.XMin(), area.YMin(), area.XMax(), y0);  // below
+    add(area.XMin(), y1, area.XMax(), area.YMax());  // above
+    add(area.XMin(), y0, x0, y1);                    // left
+    add(x1, y0, area.XMax(), y1);                    // right
+    return parts;
+}
+
 }  // namespace
 
 WorldDrawer::WorldDrawer(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
@@ -104,11 +120,15 @@ void WorldDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
     const ViewProjector view(camera);
     painter_.PushClip(view.pixelRect());
     const std::vector<Placed> order = PaintersOrder(view, drawList);
-    // An opaque backdrop over the whole view (the battle's background) hides the clear anyway.
-    const bool backdrop = !order.empty() && CoversTheView(view, *order.front().renderer);
-    if (camera.clearFlags == CameraClearFlags::SolidColor && !backdrop) {
-        painter_.FillRect(view.pixelRect(), Color{camera.backgroundColor.r, camera.backgroundColor.g,
-                                                  camera.backgroundColor.b, 1.0f});
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        // What an opaque backdrop drawn first (the battle's background) covers needs no clear.
+        const Color clear{camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f};
+        Rect covered;
+        if (!order.empty() && BackdropArea(view, *order.front().renderer, covered)) {
+            for (const Rect& part : Around(view.pixelRect(), covered)) painter_.FillRect(part, clear);
+        } else {
+            painter_.FillRect(view.pixelRect(), clear);
+        }
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const DepthItem& a, const DepthItem& b) { return a.distance > b.distance; });
@@ -208,7 +228,7 @@ void WorldDrawer::DrawMesh(const ViewProjector& view, MeshRenderer& renderer) {
         vertices.push_back({screen[size_t(face.b)], face.color, uvOf(face.b)});
         vertices.push_back({screen[size_t(face.c)], face.color, uvOf(face.c)});
     }
-    painter_.FillTriangles(vertices, hasUv ? texture->texture : nullptr);
+    painter_.FillTriangles(vertices, hasUv ? texture : nullptr);
 }
 
 const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::string& sprite) {
@@ -253,7 +273,7 @@ bool WorldDrawer::PlaceSprite(const ViewProjector& view, SpriteRenderer& rendere
     return true;
 }
 
-bool WorldDrawer::CoversTheView(const ViewProjector& view, Renderer& renderer) {
+bool WorldDrawer::BackdropArea(const ViewProjector& view, Renderer& renderer, Rect& covered) {
     if (renderer.kind() != RendererKind::Sprite) return false;
     PlacedSprite placed;
     if (!PlaceSprite(view, static_cast<SpriteRenderer&>(renderer), placed) || !placed.image->opaque ||
@@ -261,12 +281,10 @@ bool WorldDrawer::CoversTheView(const ViewProjector& view, Renderer& renderer) {
         !IsAxisAligned(placed.corners)) {
         return false;
     }
-    const Rect area = view.pixelRect();
-    const Vector2 low = glm::min(placed.corners[0], placed.corners[2]);
-    const Vector2 high = glm::max(placed.corners[0], placed.corners[2]);
-    // Whole pixels either way, as the painter lands images.
-    return std::lround(low.x) <= std::lround(area.XMin()) && std::lround(low.y) <= std::lround(area.YMin()) &&
-           std::lround(high.x) >= std::lround(area.XMax()) && std::lround(high.y) >= std::lround(area.YMax());
+    // The rectangle DrawSprite lands the image on.
+    covered =
+        Rect::MinMaxRect(placed.corners[0].x, placed.corners[0].y, placed.corners[2].x, placed.corners[2].y);
+    return true;
 }
 
 void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
@@ -282,7 +300,7 @@ void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer
                                                       placed.corners[2].x, placed.corners[2].y);
             painter_.DrawImage(image, {}, destination, color, placed.flipX, renderer.flipY, blend);
         } else {
-            painter_.DrawQuad(image.texture, placed.corners, color, uvMin, uvMax,
+            painter_.DrawQuad(&image, placed.corners, color, uvMin, uvMax,
                               CellsFor(placed.corners, placed.nearDepth, placed.farDepth), blend);
         }
     };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/platform/sdl/renderer/SpriteShading.h"
 #include "engine/platform/sdl/renderer/ViewProjector.h"
 #include "engine/render/GizmoCommand.h"
@@ -59,8 +60,8 @@ public:
     };
     // False when the sprite doesn't show (no sprite, clear, partly behind the camera).
     bool PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed);
-    // Whether the renderer paints every pixel of the view opaquely.
-    bool CoversTheView(const ViewProjector& view, Renderer& renderer);
+    // The screen rectangle the renderer paints opaquely, when it is a sprite that does.
+    bool BackdropArea(const ViewProjector& view, Renderer& renderer, Rect& covered);
     // The draw list re-sorted by the back of each renderer's bounds within queue and order.
     static std::vector<Placed> PaintersOrder(const ViewProjector& view,
                                              const std::vector<Renderer*>& drawList);

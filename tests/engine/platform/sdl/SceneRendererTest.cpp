@@ -420,7 +420,7 @@ TEST_F(SceneRendererTest, AnImageManyScreensLargeShowsTheRightPartWhereItShows) 
     EXPECT_LE(copies->bytes(), size_t(1080 * 1920 * 4)) << "only the part on screen was made";
 }
 
-TEST_F(SceneRendererTest, TheCameraClearsWhereNoOpaqueBackdropCoversItsView) {
+TEST_F(SceneRendererTest, TheCameraClearsAroundAnOpaqueBackdropAndUnderAnyOther) {
     Camera& camera = MakeCamera(Color::RED);
     const std::vector<unsigned char> grey = {90, 90, 90, 255, 90, 90, 90, 255,
                                              90, 90, 90, 255, 90, 90, 90, 255};
@@ -438,6 +438,9 @@ TEST_F(SceneRendererTest, TheCameraClearsWhereNoOpaqueBackdropCoversItsView) {
     EXPECT_TRUE(Near(partly.At(10, 10), Rgb(255, 0, 0), 0));
     const Vector2 at = ScreenOf(camera, {0, 0, 5});
     EXPECT_TRUE(Near(partly.At(int(at.x), int(at.y)), Rgb(90, 90, 90), 1));
+    // The clear fills exactly around it: no pixel is left as the frame began (black).
+    for (int y = 0; y < 1920; ++y) EXPECT_FALSE(Near(partly.At(int(at.x), y), Rgb(0, 0, 0), 0)) << y;
+    for (int x = 0; x < 1080; ++x) EXPECT_FALSE(Near(partly.At(x, int(at.y)), Rgb(0, 0, 0), 0)) << x;
     backdrop.size = {100, 100};
     backdrop.color = {1, 1, 1, 0.5f};  // covers, but lets the clear colour through
     EXPECT_TRUE(Near(Draw().At(540, 960), Rgb(172, 45, 45), 2));
