@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/battle/popups/FailPopup.h"
+#include "game/battle/popups/WinPopup.h"
 #include "tests/content/battle/BattleFlowTest.h"
 #include "tests/support/Screenshots.h"
 
@@ -39,6 +41,20 @@ TEST_F(BattleScreenshotsTest, TheOpeningAndADealAreDrawn) {
     TapCard(1);
     test.RunSeconds(0.6);
     Shoot("deal_placing");
+}
+
+TEST_F(BattleScreenshotsTest, TheLevelsEndPopupsAreDrawnInFront) {
+    HideOpeningScreens();
+    test.RunFrames(3);
+    game::WinPopup::instance->Show();
+    test.RunSeconds(1.0);
+    Shoot("win_popup");
+    SetUp();
+    HideOpeningScreens();
+    test.RunFrames(3);
+    game::FailPopup::instance->Show();
+    test.RunSeconds(1.0);
+    Shoot("fail_popup");
 }
 
 }  // namespace
