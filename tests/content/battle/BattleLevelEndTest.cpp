@@ -131,15 +131,25 @@ TEST_F(BattleLevelEndTest, ShowingAPopupAgainPaysAndRecordsNothingMore) {
 }
 
 TEST_F(BattleLevelEndTest, ALevelWithoutRewardsPaysNothingWithOneErrorLine) {
-    for (auto& level : Levels().levelInfos) {
-        level.winRewards.clear();
-        level.failRewards.clear();
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "fail");
+        SetUp();
+        for (auto& level : Levels().levelInfos) {
+            level.winRewards.clear();
+            level.failRewards.clear();
+        }
+        const int gold = Gold(), won = Levels().GetCurrentLevel();
+        test.log().Clear();
+        engine::Component& popup = win ? static_cast<engine::Component&>(*game::WinPopup::instance)
+                                       : static_cast<engine::Component&>(*game::FailPopup::instance);
+        dynamic_cast<game::IBasePopup&>(popup).Show();
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(ShownReward(popup), "0");
+        EXPECT_EQ(test.log().CountContaining(win ? "The level has no win reward; 0 gold is paid"
+                                                 : "The level has no fail reward; 0 gold is paid"),
+                  1);
+        EXPECT_EQ(Levels().GetCurrentLevel(), won + (win ? 1 : 0));  // a win still counts
     }
-    game::WinPopup::instance->Show();
-    EXPECT_EQ(Gold(), 100);
-    EXPECT_EQ(ShownReward(*game::WinPopup::instance), "0");
-    EXPECT_EQ(test.log().CountContaining("The level has no win reward; 0 gold is paid"), 1);
-    EXPECT_EQ(Levels().GetCurrentLevel(), 1);  // the win still counts
 }
 
 TEST_F(BattleLevelEndTest, BothPopupsButtonsLoadTheHomeScene) {

@@ -192,6 +192,9 @@ TEST_F(BattleSelectionTest, FivePlacementsMakeThePlayerReadyWithTheReadyLabelSho
     test.RunSeconds(2.0);
     EXPECT_EQ(picks.size(), 5u);  // no sixth deal
     EXPECT_TRUE(Selection().slots.empty());
+    Selection().SetSelectedChar(picks[0].kind);  // a pick past the round's five has no dot to fill
+    EXPECT_EQ(test.log().CountContaining("no pick dot for pick 6"), 1);
+    EXPECT_EQ(FilledDots(), 5);
 }
 
 TEST_F(BattleSelectionTest, ExpiryDiscardsTheDealAndMakesThePlayerReadyASecondLaterWithThePicksMade) {
