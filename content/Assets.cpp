@@ -10,6 +10,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "game/home/leaderboard/NameList.h"
 
 namespace content {
 
@@ -27,6 +28,7 @@ struct AssetSet {
     AssetSet() {
         troopDatabase.name = "TroopDatabase";
         rarityDatabase.name = "RarityDatabase";
+        leaderboard.name = "LeaderboardData";
     }
 
     std::vector<std::unique_ptr<BulletSO>> bullets;
@@ -35,6 +37,8 @@ struct AssetSet {
     game::TroopDatabaseSO troopDatabase;
     game::RarityDatabaseSO rarityDatabase;
     std::vector<LevelInfo> levels;
+    game::LeaderboardDataSO leaderboard;
+    std::vector<std::string> names;
 };
 
 std::string Quoted(const std::string& text) {
@@ -446,11 +450,50 @@ bool LoadLevels(const std::string& folder, AssetSet& store) {
     return true;
 }
 
+bool LoadLeaderboard(const std::string& folder, AssetSet& store) {
+    const std::string file = Assets::LEADERBOARD_FILE;
+    engine::Json root;
+    if (!ReadDataFile(folder, file, root)) return false;
+    Fields top(file, "", root);
+    const engine::Json* entries = nullptr;
+    game::LeaderboardDataSO& table = store.leaderboard;
+    if (!top.Text("name", table.name) || !top.Int("entryCount", table.entryCount, 0) ||
+        !top.Int("maxPoints", table.maxPoints, 0) || !top.List("entries", entries, false)) {
+        return false;
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        if (!(*entries)[i].is_object())
+            return top.Fail("entries", "row " + std::to_string(i) + " must be a JSON object");
+        Fields fields(file, "row " + std::to_string(i), (*entries)[i]);
+        game::LeaderboardDataSO::Entry entry;
+        if (!fields.Text("name", entry.name) || !fields.Int("points", entry.points, 0)) return false;
+        table.entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+bool LoadNames(const std::string& folder, AssetSet& store) {
+    const std::string file = Assets::NAMES_FILE;
+    engine::Json root;
+    const engine::Json* names = nullptr;
+    if (!ReadDataFile(folder, file, root)) return false;
+    Fields top(file, "", root);
+    if (!top.List("names", names, false)) return false;
+    for (size_t i = 0; i < names->size(); ++i) {
+        const engine::Json& name = (*names)[i];
+        if (!name.is_string() || name.get<std::string>().empty())
+            return top.Fail("names", "entry " + std::to_string(i) + " must be a non-empty text");
+        store.names.push_back(name.get<std::string>());
+    }
+    return true;
+}
+
 bool LoadInto(const std::string& folder, AssetSet& store) {
     std::vector<std::string> owners;
     return LoadBullets(folder, store) && LoadCharacters(folder, store, owners) && LoadTroops(folder, store) &&
            LinkOwners(store, owners) && CheckUnitKindsBelongToTheirTroops(store) &&
-           LoadRarities(folder, store) && LoadLevels(folder, store);
+           LoadRarities(folder, store) && LoadLevels(folder, store) && LoadLeaderboard(folder, store) &&
+           LoadNames(folder, store);
 }
 
 }  // namespace
@@ -486,6 +529,7 @@ bool Assets::Load(const std::string& folder) {
     retired_.push_back(std::move(store_));
     store_ = std::move(fresh);
     loaded_ = loaded;
+    game::NameList::names = store_->names;
     return loaded;
 }
 
@@ -497,6 +541,9 @@ game::RarityDatabaseSO& Assets::RarityDatabase() {
 }
 const std::vector<LevelInfo>& Assets::LevelTable() const {
     return store_->levels;
+}
+game::LeaderboardDataSO& Assets::Leaderboard() {
+    return store_->leaderboard;
 }
 
 BulletSO* Assets::FindBullet(const std::string& name) const {

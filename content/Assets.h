@@ -1,6 +1,7 @@
 #pragma once
-// The game's authored data assets: bullets, unit kinds, troops (the catalogue), the rarity table
-// and the level table, read from the JSON files of a data folder and linked by asset name.
+// The game's authored data assets: bullets, unit kinds, troops (the catalogue), the rarity table,
+// the level table, the leaderboard table and the handles it is authored from, read from the JSON
+// files of a data folder and linked by asset name.
 //
 // Assets owns every data asset; the rest of the game holds non-owning raw pointers to them, which
 // stay valid for the whole run (a later Load keeps the earlier set alive). A file that is missing,
@@ -19,6 +20,7 @@
 #include "game/battle/data/TroopDatabaseSO.h"
 #include "game/battle/data/TroopSO.h"
 #include "game/battle/level/LevelStatusManager.h"
+#include "game/home/leaderboard/LeaderboardDataSO.h"
 
 namespace content {
 
@@ -29,6 +31,9 @@ public:
     static constexpr const char* TROOPS_FILE = "troops.json";
     static constexpr const char* RARITIES_FILE = "rarities.json";
     static constexpr const char* LEVELS_FILE = "levels.json";
+    static constexpr const char* LEADERBOARD_FILE = "leaderboard.json";
+    // The handles of NameList; a load hands them to it.
+    static constexpr const char* NAMES_FILE = "names.json";
     // The opposing side's spawn areas: lineups and damage shares are authored for this many.
     static constexpr int OPPOSING_AREA_COUNT = 3;
 
@@ -52,6 +57,7 @@ public:
     game::TroopDatabaseSO& TroopDatabase();
     game::RarityDatabaseSO& RarityDatabase();
     const std::vector<game::LevelStatusManager::LevelInfo>& LevelTable() const;
+    game::LeaderboardDataSO& Leaderboard();
 
     // nullptr when no asset has that name.
     game::BulletSO* FindBullet(const std::string& name) const;

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -118,6 +119,22 @@ bool LoadAudioTags(const std::string& dataFolder, AudioTagList& out) {
     engine::Json json;
     if (!engine::ParseJson(text, json, error)) return Refuse(path, error);
     return ReadAudioTags(json, path, out);
+}
+
+game::AudioTagSO* ShippedSoundTag(const std::string& name) {
+    static AudioTagList tags;
+    static bool loaded = false;
+    static std::set<std::string> missing;
+    if (!loaded) {
+        loaded = true;
+        LoadAudioTags(Assets::DefaultFolder(), tags);
+    }
+    for (const auto& tag : tags) {
+        if (tag->name == name) return tag.get();
+    }
+    if (missing.insert(name).second)
+        engine::Log::Warning("No sound tag named \"" + name + "\"; it plays nothing");
+    return nullptr;
 }
 
 }  // namespace content

@@ -22,4 +22,8 @@ bool LoadAudioTags(const std::string& dataFolder, AudioTagList& out);
 // The same from parsed JSON; `fileLabel` names the source in the error line.
 bool ReadAudioTags(const engine::Json& json, const std::string& fileLabel, AudioTagList& out);
 
+// A tag of the shipped data folder, loaded on first use and kept for the run; nullptr (logged
+// once per name) when the file has no such tag.
+game::AudioTagSO* ShippedSoundTag(const std::string& name);
+
 }  // namespace content

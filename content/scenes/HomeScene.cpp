@@ -1,8 +1,13 @@
 #include "content/scenes/HomeScene.h"
 
+#include "content/prefabs/HomeBadgePrefab.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/home/HomeParts.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
+#include "game/framework/indicators/IndicatorManager.h"
+#include "game/framework/view/NotchSafeArea.h"
+#include "game/home/troops/TroopUnlockManager.h"
 
 namespace content {
 
@@ -15,9 +20,23 @@ constexpr int MENU_SORT_ORDER = 10;
 void BuildHomeScene(Scene&) {
     BuildMainCamera();
     BuildSceneServices();
+    GameObject::Create("IndicatorManager").AddComponent<game::IndicatorManager>().notificationTemplate =
+        HomeBadgePrefab();
+    GameObject::Create("TroopUnlockManager").AddComponent<game::TroopUnlockManager>();
+
     GameObject& canvas = ui::MakeOverlayCanvas({.name = "MenuCanvas", .sortingOrder = MENU_SORT_ORDER});
     ui::MakeImage(canvas, {.name = "Background", .anchors = Anchors::Stretch(), .sprite = "background_home"});
-    BuildGoldCounter(canvas.transform());
+    RectTransform& safeArea = ui::MakeRect(canvas, {.name = "SafeArea", .anchors = Anchors::Stretch()});
+    RectTransform& popups = ui::MakeRect(canvas, {.name = "Popups", .anchors = Anchors::Stretch()});
+
+    // The strip first: the bars are drawn over panels sliding in and out.
+    home::BuildPanelStrip(safeArea);
+    home::BuildMenuBar(safeArea);
+    home::BuildTopBar(safeArea);
+    home::BuildProgressPopups(popups);
+    home::BuildProfilePopups(popups);
+
+    safeArea.gameObject().AddComponent<game::NotchSafeArea>();
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// Scene 1: the home screen. For now the gold counter and the scene services; the menus fill it
-// later.
+// Scene 1: the home screen: the troop collection and battle deck, the Play button and the
+// leaderboard on three sliding panels, the profile and settings, and their popups.
 
 namespace engine {
 class Scene;

@@ -62,6 +62,7 @@ Text& MakeText(Parent parent, const TextDef& def) {
     label.color = def.color;
     label.wrapping = def.wrapping;
     label.raycastTarget = def.raycastTarget;
+    label.richText = def.richText;
     return label;
 }
 

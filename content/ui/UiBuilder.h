@@ -84,6 +84,8 @@ struct TextDef {
     engine::Color color = engine::Color::WHITE;
     bool wrapping = true;
     bool raycastTarget = false;
+    // Off for text the player typed: tags in it are shown as typed.
+    bool richText = true;
 };
 
 // A sliced sprite with a centred label (the label is the button's first child, named "Label").

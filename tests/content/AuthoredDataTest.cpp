@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
+#include "game/home/leaderboard/NameList.h"
 #include "tests/support/TestWorld.h"
 
 namespace content {
@@ -233,6 +234,40 @@ TEST_F(AuthoredDataTest, LevelsGrowHarderAndPayMoreAlongTheTable) {
     EXPECT_LT(MeanShare(levels.front()), 0.0f);
     EXPECT_GT(MeanShare(levels.back()), 0.0f);
     EXPECT_GT(levels.front().missChance, levels.back().missChance);
+}
+
+TEST_F(AuthoredDataTest, TheLeaderboardIsAnAscendingTableOfDistinctMadeUpPlayers) {
+    const game::LeaderboardDataSO& table = assets_.Leaderboard();
+    ASSERT_GE(table.entries.size(), 20u);  // a full opponent list
+    EXPECT_EQ(table.entryCount, static_cast<int>(table.entries.size()));
+    const int step = table.maxPoints / table.entryCount;
+    std::set<std::string> names;
+    for (size_t i = 0; i < table.entries.size(); ++i) {
+        const auto& entry = table.entries[i];
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(names.insert(entry.name).second);
+        EXPECT_GE(entry.points, static_cast<int>(i) * step);
+        EXPECT_LT(entry.points, static_cast<int>(i + 1) * step);
+        EXPECT_NE(std::find(game::NameList::names.begin(), game::NameList::names.end(), entry.name),
+                  game::NameList::names.end());
+    }
+    // The last troop unlocks within the table: climbing it is what unlocks the catalogue.
+    int highestTarget = 0;
+    for (TroopSO* troop : Troops()) highestTarget = std::max(highestTarget, troop->unlockTargetPoint);
+    EXPECT_LT(highestTarget, table.entries.back().points);
+}
+
+TEST_F(AuthoredDataTest, TheNameListHoldsDistinctHandlesOfLettersDigitsAndUnderscores) {
+    const std::vector<std::string>& names = game::NameList::names;
+    EXPECT_EQ(names.size(), 1003u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(name.size(), 4u);
+        EXPECT_LE(name.size(), 16u);
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                                [](unsigned char c) { return std::isalnum(c) || c == '_'; }));
+    }
 }
 
 TEST_F(AuthoredDataTest, TheSharedInstanceHoldsTheShippedData) {

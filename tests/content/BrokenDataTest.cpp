@@ -48,6 +48,8 @@ protected:
         EXPECT_TRUE(assets.Characters().empty());
         EXPECT_EQ(assets.FindCharacter("CopJeep"), nullptr);
         EXPECT_EQ(assets.RarityDatabase().GetRandomRarity(), game::Rarity::Common);
+        EXPECT_TRUE(assets.Leaderboard().entries.empty());
+        EXPECT_TRUE(assets.Leaderboard().GetRandomEntry().empty());
     }
 
     testing_support::TestWorld world_;
@@ -105,6 +107,12 @@ TEST_F(BrokenDataTest, EachBrokenFieldIsNamedInOneLine) {
          "levels.json: field 'levels' must not be empty"},
         {"levels.json", [](engine::Json& j) { j["levels"][5] = 7; },
          "levels.json: level 5 must be a JSON object"},
+        {"leaderboard.json", [](engine::Json& j) { j["entries"][3]["points"] = -5; },
+         "leaderboard.json: row 3 field 'points' must be at least 0 (is -5)"},
+        {"leaderboard.json", [](engine::Json& j) { j["entries"][0].erase("name"); },
+         "leaderboard.json: row 0 field 'name' is missing"},
+        {"names.json", [](engine::Json& j) { j["names"][7] = 12; },
+         "names.json: field 'names' entry 7 must be a non-empty text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -53,19 +53,36 @@ SpriteRecipe Icon(const std::string& name, std::function<void(Raster&)> draw) {
     return {"icon_" + name, 96, 96, std::nullopt, std::move(draw)};
 }
 
+void Coin(Raster& r) {
+    Part(r, Circle({48, 50}, 38), GOLD_DARK);
+    r.Fill(Circle({48, 46}, 36), GOLD);
+    r.Fill(Ring({48, 46}, 26, 4), GOLD_DARK);
+    r.Fill(Star({48, 46}, 5, 15, 6.5f), GOLD_DARK);
+    r.Fill(Ellipse({34, 30}, 8, 5), WHITE.WithAlpha(0.5f));
+}
+
+// A ribboned medal of one metal; the rank medals of the leaderboard.
+std::function<void(Raster&)> Medal(Rgba metal, Rgba metalDark) {
+    return [metal, metalDark](Raster& r) {
+        Part(r, Polygon({{22, 6}, {40, 6}, {56, 44}, {40, 50}}), Hex(0xEF4B4B));
+        Part(r, Polygon({{74, 6}, {56, 6}, {40, 44}, {56, 50}}), Hex(0x3D7BE0));
+        Part(r, Circle({48, 62}, 28), metal);
+        r.Fill(Ring({48, 62}, 20, 3), metalDark);
+        r.Fill(Ellipse({38, 50}, 7, 4), WHITE.WithAlpha(0.5f));
+    };
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> IconSprites() {
     const Rgba red = Hex(0xEF4B4B), green = Hex(0x4CC552), grey = Hex(0xC9D1DC);
     return {
-        Icon("gold",
-             [](Raster& r) {
-                 Part(r, Circle({48, 50}, 38), GOLD_DARK);
-                 r.Fill(Circle({48, 46}, 36), GOLD);
-                 r.Fill(Ring({48, 46}, 26, 4), GOLD_DARK);
-                 r.Fill(Star({48, 46}, 5, 15, 6.5f), GOLD_DARK);
-                 r.Fill(Ellipse({34, 30}, 8, 5), WHITE.WithAlpha(0.5f));
-             }),
+        Icon("gold", Coin),
+        // The coin as the text system's inline sprite: "{0} <sprite name=Gold>".
+        SpriteRecipe{"Gold", 96, 96, std::nullopt, Coin},
+        Icon("medal_gold", Medal(GOLD, GOLD_DARK)),
+        Icon("medal_silver", Medal(Hex(0xD9DEE6), Hex(0x8E97A6))),
+        Icon("medal_bronze", Medal(Hex(0xE09A5C), Hex(0x9A5A2A))),
         Icon("heart",
              [red](Raster& r) {
                  Part(r, Heart({48, 44}, 30), red);

@@ -44,6 +44,17 @@ void DrawCard(Raster& raster, const Rgba& frame, const Rgba& frameDark, const Rg
     }
 }
 
+// An on/off switch: a pill with its knob at the left (off) or the right (on).
+void DrawSwitch(Raster& raster, const Rgba& track, float knobX) {
+    const Shape pill = Capsule({50, 50}, {150, 50}, 42);
+    raster.Fill(pill.Offset(EDGE), OUTLINE);
+    raster.Fill(pill, track);
+    raster.Fill(RoundRect({30, 16}, {170, 30}, 7), WHITE.WithAlpha(0.25f));
+    raster.Fill(Circle({knobX, 52}, 34).Offset(EDGE), OUTLINE);
+    raster.Fill(Circle({knobX, 52}, 34), WHITE);
+    raster.Fill(Circle({knobX, 60}, 22), Hex(0xDDE3EC));
+}
+
 SpriteRecipe Sliced(std::string name, int width, int height, SpriteBorder border,
                     std::function<void(Raster&)> draw) {
     return {std::move(name), width, height, border, std::move(draw)};
@@ -72,6 +83,8 @@ std::vector<SpriteRecipe> InterfaceSprites() {
         recipes.push_back(Sliced(std::string("button_") + b.name, 256, 96, buttonBorder,
                                  [face, lip](Raster& r) { DrawButton(r, face, lip); }));
     }
+    recipes.push_back(Plain("switch_off", 200, 100, [](Raster& r) { DrawSwitch(r, Hex(0xA3ACB9), 52); }));
+    recipes.push_back(Plain("switch_on", 200, 100, [](Raster& r) { DrawSwitch(r, Hex(0x4CC552), 148); }));
     recipes.push_back(Sliced("panel", 128, 128, panelBorder,
                              [](Raster& r) { DrawPanel(r, Hex(0xFFF8EC), Hex(0xE8DCC6), 1.0f); }));
     recipes.push_back(Sliced("panel_dark", 128, 128, panelBorder, [](Raster& r) {

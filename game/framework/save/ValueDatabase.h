@@ -3,6 +3,7 @@
 // in the order the keys were first added. Read on the first access; every Set rewrites the file.
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -65,6 +66,14 @@ public:
     void Set(const std::string& key, T value) {
         InitialLoad();
         Store(key, std::move(value));
+        if (autoSave_) SaveToDisk();
+    }
+
+    // Several keys changed in one write of the file, stored in the order given, so no crash can
+    // leave some of them written and the others not.
+    void SetMany(std::initializer_list<std::pair<std::string, T>> values) {
+        InitialLoad();
+        for (const auto& [key, value] : values) Store(key, value);
         if (autoSave_) SaveToDisk();
     }
 

@@ -269,6 +269,22 @@ TEST_F(ValueDatabaseTest, ACrashBeforeTheRenameLeavesThePreviousFileWhole) {
     EXPECT_EQ(nextRun.Get("Gold", 0), 1);
 }
 
+TEST_F(ValueDatabaseTest, SetManyChangesSeveralKeysInOneWrite) {
+    ValueDatabase<int> state("leaderboardState");
+    state.Set("toAdd", 30);
+    const std::string folder = world_.dataDir();
+    WriteBytes(folder + "/blocker", "");
+    engine::Paths::SetPersistentDataOverride(folder + "/blocker/data");
+    world_.log().Clear();
+    state.SetMany({{"toAdd", 0}, {"points", 30}});
+    EXPECT_EQ(world_.log().CountContaining(SAVE_ERROR), 1);  // one write attempt for both keys
+    engine::Paths::SetPersistentDataOverride(folder);
+
+    state.SetMany({{"toAdd", 0}, {"points", 45}});
+    EXPECT_EQ(ReadBytes(PathOf("leaderboardState")),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":45}]})");
+}
+
 TEST_F(ValueDatabaseTest, StringValuesAreWrittenAsJsonStrings) {
     ValueDatabase<std::string> names("names");
     names.Set("player", "Ada \"Zed\"");
