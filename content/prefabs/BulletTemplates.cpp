@@ -25,17 +25,17 @@ struct Look {
 };
 
 const std::array<Look, 6> LOOKS{{
-    {"RifleBulletTemplate", "circle", 0.35f, {1.0f, 0.86f, 0.35f, 1.0f}, 0.35f, 8},
-    {"SniperBulletTemplate", "circle", 0.3f, {0.75f, 0.95f, 1.0f, 1.0f}, 0.3f, 8},
-    {"GrenadeBulletTemplate", "circle", 0.55f, {0.45f, 0.62f, 0.3f, 1.0f}, 0.6f, 16},
-    {"GunnerBulletTemplate", "circle", 0.3f, {1.0f, 0.6f, 0.25f, 1.0f}, 0.3f, 8},
-    {"JeepBulletTemplate", "circle", 0.45f, {1.0f, 0.75f, 0.3f, 1.0f}, 0.5f, 12},
-    {"TankShellTemplate", "circle", 0.7f, {0.35f, 0.35f, 0.38f, 1.0f}, 0.8f, 20},
+    {"RifleBulletTemplate", "circle", 0.5f, {1.0f, 0.86f, 0.35f, 1.0f}, 0.35f, 8},
+    {"SniperBulletTemplate", "circle", 0.45f, {0.75f, 0.95f, 1.0f, 1.0f}, 0.3f, 8},
+    {"GrenadeBulletTemplate", "circle", 0.75f, {0.45f, 0.62f, 0.3f, 1.0f}, 0.6f, 16},
+    {"GunnerBulletTemplate", "circle", 0.45f, {1.0f, 0.6f, 0.25f, 1.0f}, 0.3f, 8},
+    {"JeepBulletTemplate", "circle", 0.6f, {1.0f, 0.75f, 0.3f, 1.0f}, 0.5f, 12},
+    {"TankShellTemplate", "circle", 0.9f, {0.35f, 0.35f, 0.38f, 1.0f}, 0.8f, 20},
 }};
 
 const Color DUST{0.6f, 0.55f, 0.48f, 0.85f};
 const Color SPARK{1.0f, 0.9f, 0.55f, 1.0f};
-constexpr float COLLIDER_SHARE = 0.6f;  // of the visual's size
+constexpr float COLLIDER_SHARE = 0.4f;  // of the visual's size
 
 ParticleSystem& MakeBurst(Transform& parent, const std::string& name, const Color& color, float size,
                           int count) {

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include "engine/core/Time.h"
 
 #include "engine/platform/sdl/OffscreenRenderer.h"
 #include "game/battle/aiming/ShootManager.h"
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/round/SectionManager.h"
 #include "game/battle/turns/FightManager.h"
 #include "tests/content/BattleTurnScene.h"
@@ -97,12 +96,13 @@ TEST_F(BattleRoundTest, BothSidesPlayARoundUntilOneIsWipedOutAndTheRoundIsDecide
     const game::FightManager& fight = *game::FightManager::instance;
     const bool playerLost = fight.playerCharacterCount == 0;
     SCOPED_TRACE(playerLost ? "the player lost" : "the opposing side lost");
-    std::printf("DEBUG %s after %d turns, turn count %d, time %f\n",
-                playerLost ? "player lost" : "opposing lost", turns, Turns().turnCount, engine::Time::time());
 
     test.RunSeconds(game::FightManager::REPORT_DELAY + 0.1);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(Turns().currentTurn, TurnType::None);
+    const game::TurnUIManager& hud = *game::TurnUIManager::instance;
+    EXPECT_EQ(hud.playerHealthIndex, playerLost ? 1 : 0);
+    EXPECT_EQ(hud.opponentHealthIndex, playerLost ? 0 : 1);
     // Nothing left pending brings the cycle back.
     test.RunSeconds(8.0);
     EXPECT_EQ(decided, 1);

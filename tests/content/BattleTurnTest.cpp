@@ -266,6 +266,30 @@ TEST_F(BattleTurnTest, OnItsTurnTheOpposingSideFiresFromTheLastAvailableAreaTwoF
     EXPECT_EQ(Turns().currentTurn, TurnType::Player);
 }
 
+TEST_F(BattleTurnTest, AnOpposingSquadKilledDuringItsAimFiresNothingAndTheTurnStillPassesOnce) {
+    Place(*playerAreas[0], "CopRookie", 3);
+    PlaceOpposing(0, "ProRookie", 2);
+    PlaceOpposing(2, "ProGrenadier", 2);
+    StartFight(TurnType::Enemy);
+    test.RunFrames(2);
+    game::EnemyCharacterAreaController* shooter = nullptr;
+    for (auto* area : opposingAreas) {
+        if (area->isSelected) shooter = area;
+    }
+    ASSERT_NE(shooter, nullptr);
+    std::vector<game::CharController*> squad;
+    for (const auto& unit : shooter->ownedChars) squad.push_back(unit.Get());
+    for (game::CharController* unit : squad) unit->healthController->TakeDamage(1000.0f);
+
+    test.RunSeconds(game::EnemyCharacterAreaController::AIM_SECONDS + 0.05);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_TRUE(game::ShootManager::instance->isBulletCamActive);
+    const int changes = TurnChanges();
+    test.RunSeconds(game::ShootManager::TURN_CHANGE_SECONDS + 0.1);
+    EXPECT_EQ(Turns().currentTurn, TurnType::Player);
+    EXPECT_EQ(TurnChanges(), changes + 1);
+}
+
 TEST_F(BattleTurnTest, ASideWithNoAreaAbleToActPassesTheTurnTwoSecondsLater) {
     // The player's only squad rests after its shot; the opposing side has nobody at all.
     Place(*playerAreas[0], "CopGrenadier", 2);
@@ -348,8 +372,12 @@ TEST_F(BattleTurnTest, StopTurnCycleEndsTheCycleAndLaterChangesAreIgnored) {
     StartFight(TurnType::Enemy);
     test.RunFrames(2);
     ASSERT_TRUE(opposingAreas[1]->isSelected);
+    game::GameplayUIInfoPanelController::instance->OpenSelectPanel();
 
     Turns().StopTurnCycle();
+    test.RunSeconds(0.6);
+    EXPECT_FALSE(game::GameplayUIInfoPanelController::instance->selectPanel->gameObject().activeSelf());
+    EXPECT_FALSE(game::GameplayUIInfoPanelController::instance->dragShootPanel->gameObject().activeSelf());
     EXPECT_EQ(Turns().currentTurn, TurnType::None);
     EXPECT_EQ(Turns().turnCount, 0);
     EXPECT_FALSE(Turns().isPlayerReadyToFight || Turns().isEnemyReadyToFight);

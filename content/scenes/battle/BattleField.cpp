@@ -49,7 +49,6 @@ constexpr float COUNT_PIXEL = 0.022f;
 constexpr float FIELD_MARGIN_X = 0.8f;
 constexpr float FIELD_MARGIN_Z = 1.6f;
 constexpr float GROUND_PADDING = 2.5f;
-constexpr int MAX_TURN_COUNT = 10;
 // The hit box starts at the area's front edge and grows backward with the fill. An area's own
 // point (where guided bullets home in) sits inside the smallest box, short of the middle.
 constexpr float FRONT_EDGE = GRID_HALF_X + 0.5f;

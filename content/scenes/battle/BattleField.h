@@ -39,6 +39,8 @@ struct BattleField {
 inline constexpr int FIELD_CANVAS_SORT_ORDER = 5;
 inline constexpr int LABEL_CANVAS_SORT_ORDER = 6;
 inline constexpr float FIELD_DRAG_THRESHOLD = 60.0f;  // screen pixels
+// Turns of a round before its bullets home in.
+inline constexpr int MAX_TURN_COUNT = 10;
 
 FieldView BattleFieldView();
 // Builds the field and its managers into the scene being built.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/battle/BattleField.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -85,7 +86,6 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const Co
                                        .pivot = {left ? 0.0f : 1.0f, 0.5f},
                                        .position = {inward * 12.0f, 0},
                                        .size = {160, 56},
-                                       .text = "0",
                                        .fontSize = 46,
                                        .alignment = nameAlign,
                                        .wrapping = false});
@@ -138,8 +138,7 @@ RectTransform& BuildBanner(Transform& parent, const std::string& name, const std
 
 void BuildTurnDisplay(Transform& safe) {
     RectTransform& display = ui::MakeRect(safe, {.name = "TurnUIManager", .anchors = Anchors::Stretch()});
-    Plate player =
-        BuildPlate(display, "Player", true, PLAYER_COLOUR, game::TurnUIManager::DEFAULT_PLAYER_NAME);
+    Plate player = BuildPlate(display, "Player", true, PLAYER_COLOUR, "Player");
     Plate opponent = BuildPlate(display, "Opponent", false, OPPONENT_COLOUR, "Opponent");
 
     Image& counter = ui::MakeImage(display, {.name = "TurnCounter",
@@ -159,9 +158,10 @@ void BuildTurnDisplay(Transform& safe) {
                                           .fillMethod = Image::FillMethod::Radial360,
                                           .fillOrigin = int(Image::Origin360::Top),
                                           .fillAmount = 0.0f});
-    Text& turns = ui::MakeText(
-        counter,
-        {.name = "TurnCountText", .anchors = Anchors::Stretch(), .text = "Turn\n0/0", .fontSize = 40});
+    Text& turns = ui::MakeText(counter, {.name = "TurnCountText",
+                                         .anchors = Anchors::Stretch(),
+                                         .text = "Turn\n0/" + std::to_string(MAX_TURN_COUNT),
+                                         .fontSize = 40});
     Text& limit = ui::MakeText(counter, {.name = "TurnMaxText",
                                          .anchors = Anchors::Bottom(),
                                          .pivot = {0.5f, 1.0f},

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/io/Prefs.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "game/battle/round/SectionManager.h"
 #include "game/battle/turns/FightManager.h"
+#include "game/home/profile/NameChangePopup.h"
 
 namespace game {
 
@@ -25,8 +25,7 @@ void TurnUIManager::Start() {
     roundEvents_ = SectionManager::instance;
     if (roundEvents_)
         roundEvents_->RoundFinishedEvent.AddListener(this, &TurnUIManager::OnRoundFinishedEvent);
-    // The profile's display name; the opponent's plate keeps its text until a side is drawn.
-    if (playerNameText) playerNameText->text = engine::Prefs::GetString(PLAYER_NAME_KEY, DEFAULT_PLAYER_NAME);
+    if (playerNameText) playerNameText->text = NameChangePopup::GetPlayerName();
 }
 
 void TurnUIManager::OnDestroy() {

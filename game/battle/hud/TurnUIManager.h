@@ -38,8 +38,6 @@ public:
     static constexpr float PULSE_FROM = 0.95f;
     static constexpr float PULSE_TO = 1.05f;
     static constexpr float PULSE_SECONDS = 1.5f;
-    static constexpr const char* PLAYER_NAME_KEY = "player_name";
-    static constexpr const char* DEFAULT_PLAYER_NAME = "Player";
 
     engine::Ref<engine::Slider> playerSlider;
     engine::Ref<engine::Slider> opponentSlider;

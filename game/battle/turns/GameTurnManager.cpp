@@ -103,6 +103,11 @@ void GameTurnManager::StopTurnCycle() {
     if (ShootManager::instance) ShootManager::instance->CancelTurnChange();
     if (PlayerSpawnAreasHandler::instance) PlayerSpawnAreasHandler::instance->CancelPass();
     if (EnemyShootHandler::instance) EnemyShootHandler::instance->CancelTurn();
+    // No hint of a turn stays up behind the result.
+    if (GameplayUIInfoPanelController::instance) {
+        GameplayUIInfoPanelController::instance->ClosedSelectPanel();
+        GameplayUIInfoPanelController::instance->ClosedDragShootPanel();
+    }
 
     turnCount = 0;
     currentTurn = TurnType::None;

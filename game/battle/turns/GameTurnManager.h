@@ -45,11 +45,11 @@ public:
     bool IsReachedMaximumTurn() const { return turnCount >= maxTurnCount; }
 
     // Ends the turn cycle at once: cancels the round-start routine, the 4 s turn change after a
-    // volley, both sides' 2 s passes and the opposing aim and shot; then the turn is None with
-    // count 0, both sides are unready, and (None, 0) is announced, which switches the aim, the
-    // shot timer and the select buttons off. Afterwards ChangedTurn is ignored until both sides
-    // report ready again. Runs at every RoundFinishedEvent; the level's end calls it so that
-    // nothing moves behind the result.
+    // volley, both sides' 2 s passes and the opposing aim and shot, and closes the select and
+    // drag hints; then the turn is None with count 0, both sides are unready, and (None, 0) is
+    // announced, which switches the aim, the shot timer and the select buttons off. Afterwards ChangedTurn is
+    // ignored until both sides report ready again. Runs at every RoundFinishedEvent; the level's end calls it
+    // so that nothing moves behind the result.
     void StopTurnCycle();
 
 private:

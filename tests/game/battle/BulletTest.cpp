@@ -100,6 +100,23 @@ TEST_F(BulletTest, AGuidedBulletEndsOnTheNextFrameOnceEitherSideHoldsNoUnit) {
     EXPECT_TRUE(ShootManager::instance->bullets.empty());
 }
 
+// A bullet ended by its lifetime or its homing lookup does nothing more in that frame, not even
+// land.
+TEST_F(BulletTest, ABulletEndedInItsFrameNeitherLandsNorPlaysItsGroundDust) {
+    for (const bool guided : {false, true}) {
+        SCOPED_TRACE(guided ? "guided, nobody to home in on" : "unguided, past its lifetime");
+        BulletController& bullet = Fire({0, 0.1f, 0}, {0, 0, 0}, true);
+        bullet.rb->isKinematic = true;
+        bullet.isGuided = guided;
+        bullet.timer = guided ? 1.0f : 6.0f;
+        Ref<BulletController> link(bullet);
+        Ref<engine::ParticleSystem> dust = bullet.specialParticles.front();
+        test.RunFrames(1);
+        EXPECT_FALSE(link);
+        EXPECT_FALSE(dust);
+    }
+}
+
 // Half the first-turn count, rounded to even, decides between the two rules.
 TEST_F(BulletTest, HalfTheFirstTurnCountRoundsToEven) {
     const int halves[][2] = {{1, 0}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {7, 4}, {9, 4}};
