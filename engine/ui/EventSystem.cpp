@@ -58,7 +58,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
     std::vector<RaycastResult> results;
     if (!World::HasCurrent()) return results;
     const RectTransform::SyncPass pass;
-    for (const UICanvasBatch& batch : World::Current().GetSystem<UISystem>().CollectDrawBatches()) {
+    for (const UICanvasBatch& batch : World::Current().GetSystem<UISystem>().HitTestBatches()) {
         if (const GraphicRaycaster* raycaster = GraphicRaycaster::For(*batch.canvas)) {
             raycaster->Raycast(batch, screenPosition, results);
         }
@@ -133,6 +133,9 @@ void EventSystem::Process() {
         pointers_.erase(it);
         Release(*data, true);
     }
+    // What the handlers changed shows to the next raycast.
+    UISystem& ui = World::Current().GetSystem<UISystem>();
+    ui.InvalidateHitTestBatches();
 
     for (const Finger& finger : fingers) {
         if (!dispatching()) return;
@@ -164,6 +167,7 @@ void EventSystem::Process() {
                 break;
             }
         }
+        ui.InvalidateHitTestBatches();
     }
 }
 

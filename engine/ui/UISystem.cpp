@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -132,6 +133,27 @@ void UISystem::Render() {
     RefreshLayouts();
 }
 
+// The batches point at graphics: they go before anything they point at can.
+void UISystem::EndOfFrame() {
+    hitTestBatches_.clear();
+    hitTestValid_ = false;
+}
+
+void UISystem::SceneUnloading(Scene&) {
+    EndOfFrame();
+}
+
+const std::vector<UICanvasBatch>& UISystem::HitTestBatches() {
+    if (!hitTestValid_ || hitTestFrame_ != Time::frameCount() ||
+        hitTestLayoutEpoch_ != RectTransform::LayoutEpoch()) {
+        hitTestBatches_ = CollectDrawBatches();
+        hitTestValid_ = true;
+        hitTestFrame_ = Time::frameCount();
+        hitTestLayoutEpoch_ = RectTransform::LayoutEpoch();  // gathering brings layouts up to date
+    }
+    return hitTestBatches_;
+}
+
 std::vector<UICanvasBatch> UISystem::CollectDrawBatches() {
     const RectTransform::SyncPass pass;
     struct Entry {
@@ -208,9 +230,11 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 
 void UISystem::Add(Canvas& canvas) {
     AddOnce(canvases_, canvas);
+    InvalidateHitTestBatches();
 }
 void UISystem::Remove(Canvas& canvas) {
     RemoveFrom(canvases_, canvas);
+    InvalidateHitTestBatches();
 }
 void UISystem::Add(EventSystem& system) {
     AddOnce(eventSystems_, system);

@@ -4,6 +4,7 @@
 // date again for drawing. It also keeps the lists of canvases, raycasters, layout groups and
 // event systems that are enabled.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -21,11 +22,20 @@ class UISystem : public WorldSystem {
 public:
     void Input() override;
     void Render() override;
+    void EndOfFrame() override;
+    void SceneUnloading(Scene& scene) override;
 
     // Every enabled canvas that draws on its own (roots, and nested canvases that override
     // sorting), back to front: world-space canvases first, then overlays by sorting order and
     // hierarchy order. Each batch lists its graphics in draw order.
     std::vector<UICanvasBatch> CollectDrawBatches();
+    // The same batches for hit tests, gathered once per frame: again only when a rectangle or a
+    // layout moved, a canvas came or went, or the event system ran pointer handlers (which may
+    // change anything). Other changes made during a frame (activation, sibling order, canvas
+    // groups) are seen from the next frame, as the player sees them. Valid until the next call.
+    const std::vector<UICanvasBatch>& HitTestBatches();
+    // Makes the next HitTestBatches() gather them again.
+    void InvalidateHitTestBatches() { hitTestValid_ = false; }
     // Runs every enabled layout group and content size fitter whose inputs changed.
     void RefreshLayouts();
 
@@ -49,6 +59,11 @@ private:
     std::vector<EventSystem*> eventSystems_;
     std::vector<LayoutGroup*> layoutGroups_;
     Ref<InputField> focusedField_;
+
+    std::vector<UICanvasBatch> hitTestBatches_;
+    bool hitTestValid_ = false;
+    int hitTestFrame_ = 0;
+    uint64_t hitTestLayoutEpoch_ = 0;
 };
 
 }  // namespace engine

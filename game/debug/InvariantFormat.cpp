@@ -13,8 +13,12 @@ std::string InvariantFormat::Fixed(double value, int decimals) {
 }
 
 std::string InvariantFormat::Vector(const engine::Vector3& value, int decimals) {
-    return "(" + Fixed(value.x, decimals) + ", " + Fixed(value.y, decimals) + ", " +
-           Fixed(value.z, decimals) + ")";
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) about a literal plus a string.
+    std::string text(1, '(');
+    text.append(Fixed(value.x, decimals)).append(", ");
+    text.append(Fixed(value.y, decimals)).append(", ");
+    text.append(Fixed(value.z, decimals)).append(1, ')');
+    return text;
 }
 
 }  // namespace game::KaltoDebugUtils

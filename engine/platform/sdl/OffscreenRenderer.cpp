@@ -16,8 +16,8 @@ OffscreenRenderer::OffscreenRenderer(Vector2Int size) : size_(glm::max(size, Vec
         Log::Error(std::string("No offscreen renderer: ") + SDL_GetError());
         return;
     }
-    sceneRenderer_ =
-        std::make_unique<SceneRenderer>(renderer_, size_, Paths::Combine(Paths::AssetsFolder(), "sprites"));
+    sceneRenderer_ = std::make_unique<SceneRenderer>(
+        renderer_, size_, Paths::Combine(Paths::AssetsFolder(), "sprites"), surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -46,6 +46,8 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
 
 SdlPlatform::~SdlPlatform() {
     sceneRenderer_.reset();
+    if (frameRenderer_) SDL_DestroyRenderer(frameRenderer_);
+    if (frameSurface_) SDL_FreeSurface(frameSurface_);
     if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -106,25 +108,48 @@ void SdlPlatform::OpenWindow(const SdlPlatformOptions& options) {
         window_ = nullptr;
         return;
     }
-    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      screenSize_.x, screenSize_.y);
-    if (!frameTexture_) {
-        Log::Error(std::string("No frame buffer: ") + SDL_GetError());
+    if (!CreateFrame()) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return;
     }
-    SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeLinear);
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, screenSize_,
-                                                     Paths::Combine(Paths::AssetsFolder(), "sprites"));
     // Desktop SDL starts with text input on; it stays off until a text field asks for it.
     SDL_StopTextInput();
     UpdateLetterbox();
     Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " for a " +
               std::to_string(screenSize_.x) + "x" + std::to_string(screenSize_.y) + " screen, " +
               RendererName() + " renderer on the " + (driver ? driver : "unknown") + " video driver");
+}
+
+bool SdlPlatform::CreateFrame() {
+    const std::string sprites = Paths::Combine(Paths::AssetsFolder(), "sprites");
+    if (softwareRenderer_) {
+        frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          screenSize_.x, screenSize_.y);
+        frameSurface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, screenSize_.x, screenSize_.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (frameSurface_) frameRenderer_ = SDL_CreateSoftwareRenderer(frameSurface_);
+    } else {
+        frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          screenSize_.x, screenSize_.y);
+    }
+    if (!frameTexture_ || (softwareRenderer_ && !frameRenderer_)) {
+        Log::Error(std::string("No frame buffer: ") + SDL_GetError());
+        if (frameRenderer_) SDL_DestroyRenderer(frameRenderer_);
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
+        if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+        frameRenderer_ = nullptr;
+        frameSurface_ = nullptr;
+        frameTexture_ = nullptr;
+        return false;
+    }
+    SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeLinear);
+    sceneRenderer_ = softwareRenderer_ ? std::make_unique<SceneRenderer>(frameRenderer_, screenSize_, sprites,
+                                                                         frameSurface_)
+                                       : std::make_unique<SceneRenderer>(renderer_, screenSize_, sprites);
+    return true;
 }
 
 std::string SdlPlatform::RendererName() const {
@@ -403,14 +428,7 @@ void SdlPlatform::SetTextInputHandler(TextInputHandler handler) {
 
 void SdlPlatform::Present() {
     if (renderer_ && sceneRenderer_) {
-        SDL_SetRenderTarget(renderer_, frameTexture_);
-        if (World::HasCurrent()) {
-            sceneRenderer_->Render(World::Current());
-        } else {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-        }
-        SDL_SetRenderTarget(renderer_, nullptr);
+        DrawFrame();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_FRect target{letterboxX_, letterboxY_, float(screenSize_.x) * letterboxScale_,
@@ -420,6 +438,23 @@ void SdlPlatform::Present() {
         hasFrame_ = true;
     }
     WaitForNextFrame();
+}
+
+void SdlPlatform::DrawFrame() {
+    SDL_Renderer* drawing = frameRenderer_ ? frameRenderer_ : renderer_;
+    if (!frameRenderer_) SDL_SetRenderTarget(renderer_, frameTexture_);
+    if (World::HasCurrent()) {
+        sceneRenderer_->Render(World::Current());
+    } else {
+        SDL_SetRenderDrawColor(drawing, 0, 0, 0, 255);
+        SDL_RenderClear(drawing);
+    }
+    if (frameRenderer_) {
+        SDL_RenderFlush(frameRenderer_);
+        SDL_UpdateTexture(frameTexture_, nullptr, frameSurface_->pixels, frameSurface_->pitch);
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
 }
 
 void SdlPlatform::WaitForNextFrame() {
@@ -435,6 +470,7 @@ void SdlPlatform::WaitForNextFrame() {
 
 FramePixels SdlPlatform::ReadLastFrame() const {
     if (!renderer_ || !hasFrame_) return {};
+    if (frameRenderer_) return ReadRenderPixels(frameRenderer_, screenSize_);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, frameTexture_);
     FramePixels frame = ReadRenderPixels(renderer_, screenSize_);

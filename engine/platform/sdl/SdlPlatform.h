@@ -14,13 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/platform/Platform.h"
 #include "engine/platform/FingerTracker.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/sdl/TextInputEvent.h"
 #include "engine/platform/sdl/renderer/FramePixels.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 union SDL_Event;
 
@@ -97,6 +98,10 @@ private:
     void UpdateTextInputState();
     int FingerIdFor(long long touchFinger, bool create);
     void UpdateLetterbox();
+    // The frame buffer and the scene renderer drawing into it; false (logged) when they can't be made.
+    bool CreateFrame();
+    // Draws the World into the frame buffer.
+    void DrawFrame();
     void UpdateRefreshRate();
     void WaitForNextFrame();
 
@@ -108,6 +113,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;  // the logical screen, scaled into the window
     bool softwareRenderer_ = false;
+    // In software, the frame is drawn into pixels of its own (so the painter can reach them) and
+    // then copied into frameTexture_.
+    SDL_Surface* frameSurface_ = nullptr;
+    SDL_Renderer* frameRenderer_ = nullptr;
     bool hasFrame_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
 

@@ -27,7 +27,13 @@ protected:
         recorder.log = &log;
         return recorder;
     }
+    // What a raycast hits at the point in the next frame: changes other than moves show from
+    // the frame after they are made.
     std::string TopmostAt(Vector2 at) {
+        test.RunFrames(1);
+        return TopmostNow(at);
+    }
+    std::string TopmostNow(Vector2 at) {
         const auto hits = events.RaycastAll(at);
         return hits.empty() ? std::string("none") : hits.front().gameObject->name;
     }
@@ -187,6 +193,53 @@ TEST_F(EventSystemTest, TopmostElementWinsByCanvasOrderThenSiblingOrder) {
     for (const auto& hit : hits) order.push_back(hit.gameObject->name);
     EXPECT_EQ(order, (std::vector<std::string>{"OnSameLater", "OnHigh", "Back", "Front", "OnLow"}));
     EXPECT_EQ(TopmostAt({10, 10}), "none");
+}
+
+TEST_F(EventSystemTest, WithinAFrameRaycastsSeeMovesAndWhatAnotherFingerJustChanged) {
+    GameObject& mover = MakeImage("Mover", canvas.transform(), CENTRE, {100, 100});
+    EXPECT_EQ(TopmostAt(CENTRE), "Mover");
+    RectOf(mover).SetAnchoredPosition({200, 200});
+    EXPECT_EQ(TopmostNow(CENTRE), "none");
+    EXPECT_EQ(TopmostNow({200, 200}), "Mover");
+
+    // One finger's click hides a cover; a press by another finger in the same frame reaches
+    // what the cover hid.
+    const Vector2 spot{800, 1500};
+    GameObject& under = MakeImage("Under", canvas.transform(), spot, {100, 100});
+    Record(under);
+    GameObject& cover = MakeImage("Cover", canvas.transform(), spot, {100, 100});
+    Record(cover);
+    Button& hide = MakeButton("Hide", {300, 1500});
+    hide.onClick.AddListener([&] { cover.SetActive(false); });
+    Press({300, 1500}, 0);
+    test.platform().ReleaseFinger(0);
+    test.platform().PressFinger(1, spot);
+    test.RunFrames(1);
+    Release(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Under:Down", "Under:Up", "Under:Click"}));
+}
+
+// Raycasts from a script in the middle of a frame, and what it destroys.
+class Prober : public Component {
+public:
+    EventSystem* events = nullptr;
+    Ref<GameObject> victim;
+    size_t hits = 0;
+    void Update() override {
+        hits = events->RaycastAll(CENTRE).size();
+        if (victim) Object::Destroy(victim.Get());
+    }
+};
+
+TEST_F(EventSystemTest, WhatWasDestroyedNeverComesBackFromARaycast) {
+    GameObject& victim = MakeImage("Victim", canvas.transform(), CENTRE, {100, 100});
+    Prober& prober = GameObject::Create("Prober").AddComponent<Prober>();
+    prober.events = &events;
+    prober.victim = Ref<GameObject>(victim);
+    test.RunFrames(1);
+    EXPECT_EQ(prober.hits, 1u);
+    // Between frames, after the destroy: nothing gathered in that frame is used again.
+    EXPECT_EQ(TopmostNow(CENTRE), "none");
 }
 
 TEST_F(EventSystemTest, HitsSkipWhatDoesNotTakeThePointer) {

@@ -50,9 +50,70 @@ bool AsAlignedImage(const std::vector<PaintVertex>& quad, Rect& destination, Rec
     destination = Rect::MinMaxRect(a.position.x, a.position.y, b.position.x, b.position.y);
     flipX = a.uv.x > b.uv.x;
     flipY = a.uv.y > b.uv.y;
+    // A source with no extent (the band between borders that meet) stretches one line of pixels.
     source = Rect::MinMaxRect(std::min(a.uv.x, b.uv.x), std::min(a.uv.y, b.uv.y), std::max(a.uv.x, b.uv.x),
                               std::max(a.uv.y, b.uv.y));
-    return source.width > 0.0f && source.height > 0.0f;
+    return true;
+}
+
+// One cell of a mesh as an image copy.
+struct AlignedPiece {
+    Rect destination, source;
+    bool flipX = false, flipY = false;
+};
+
+// The four corners of two triangles (six indices) that share an edge, the two not shared last;
+// false for any other pair.
+bool QuadCorners(const uint32_t* six, const std::vector<PaintVertex>& vertices,
+                 std::vector<PaintVertex>& corners) {
+    for (int i = 0; i < 6; ++i) {
+        if (six[i] >= vertices.size()) return false;
+    }
+    auto onlyIn = [](const uint32_t* a, const uint32_t* b, uint32_t& found) {
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (a[i] != b[0] && a[i] != b[1] && a[i] != b[2]) {
+                found = a[i];
+                ++count;
+            }
+        }
+        return count == 1;
+    };
+    uint32_t first = 0, second = 0;
+    if (!onlyIn(six, six + 3, first) || !onlyIn(six + 3, six, second)) return false;
+    corners.clear();
+    for (int i = 0; i < 3; ++i) {
+        if (six[i] != first) corners.push_back(vertices[six[i]]);
+    }
+    corners.push_back(vertices[first]);
+    corners.push_back(vertices[second]);
+    return true;
+}
+
+// A mesh of screen-aligned rectangles (simple, sliced, tiled and straight-filled images) as image
+// copies, which the software renderer draws far faster than triangles; false when any part of
+// it is something else.
+bool AsAlignedPieces(const UIMesh& mesh, const std::vector<PaintVertex>& vertices,
+                     std::vector<AlignedPiece>& pieces) {
+    if (mesh.indices.size() % 6 != 0) return false;
+    pieces.clear();
+    std::vector<PaintVertex> corners;
+    for (size_t i = 0; i < mesh.indices.size(); i += 6) {
+        if (!QuadCorners(&mesh.indices[i], vertices, corners)) return false;
+        Vector2 low = corners[0].position, high = corners[0].position;
+        for (const PaintVertex& corner : corners) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+        if (high.x - low.x < 0.5f || high.y - low.y < 0.5f) continue;  // a sliver with nothing to show
+        // The two triangles must split the rectangle along its diagonal, not overlap on one side.
+        const Vector2 apart = corners[2].position - corners[3].position;
+        if (std::fabs(apart.x) < 0.5f || std::fabs(apart.y) < 0.5f) return false;
+        AlignedPiece piece;
+        if (!AsAlignedImage(corners, piece.destination, piece.source, piece.flipX, piece.flipY)) return false;
+        pieces.push_back(piece);
+    }
+    return true;
 }
 
 }  // namespace
@@ -142,10 +203,14 @@ void CanvasDrawer::DrawImage(const Image& image, const UIDrawItem& item, const C
     const SpriteImage& sprite =
         image.sprite().empty() ? sprites_.White() : sprites_.Get(image.sprite().name());
 
-    Rect destination, source;
-    bool flipX = false, flipY = false;
-    if (mesh.indices.size() == 6 && AsAlignedImage(scratch_, destination, source, flipX, flipY)) {
-        painter_.DrawImage(sprite.texture, source, destination, color, flipX, flipY);
+    std::vector<AlignedPiece> pieces;
+    if (AsAlignedPieces(mesh, scratch_, pieces)) {
+        for (AlignedPiece& piece : pieces) {
+            // One texel where the source has no extent, the one the triangles would have sampled.
+            if (piece.source.width <= 0.0f) piece.source.width = 1.0f / float(sprite.width);
+            if (piece.source.height <= 0.0f) piece.source.height = 1.0f / float(sprite.height);
+            painter_.DrawImage(sprite, piece.source, piece.destination, color, piece.flipX, piece.flipY);
+        }
         return;
     }
     std::vector<PaintVertex> triangles;
@@ -155,7 +220,7 @@ void CanvasDrawer::DrawImage(const Image& image, const UIDrawItem& item, const C
         if (a >= scratch_.size() || b >= scratch_.size() || c >= scratch_.size()) continue;
         triangles.insert(triangles.end(), {scratch_[a], scratch_[b], scratch_[c]});
     }
-    painter_.FillTriangles(triangles, sprite.texture);
+    painter_.FillTriangles(triangles, &sprite);
 }
 
 void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Color& color,
@@ -210,7 +275,7 @@ void CanvasDrawer::DrawShine(const UIShine& shine, const UIDrawItem& item, const
         const Vector2 quad[4] = {corners[0] + across * (centre - half), corners[0] + across * (centre + half),
                                  corners[0] + across * (centre + half + lean) + up,
                                  corners[0] + across * (centre - half + lean) + up};
-        painter_.DrawQuad(sprites_.White().texture, quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
+        painter_.DrawQuad(&sprites_.White(), quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
     }
     painter_.PopClip();
 }
@@ -238,7 +303,7 @@ void CanvasDrawer::DrawParticles(const UIParticleEffect& effect, const ViewProje
         Vector2 at;
         if (!ToScreen(model, centre + offset, view, at)) continue;
         const float half = 0.5f * effect.particleSize * pixelsPerUnit * (1.0f - 0.5f * progress);
-        painter_.DrawImage(image.texture, {}, {at.x - half, at.y - half, 2 * half, 2 * half}, color);
+        painter_.DrawImage(image, {}, {at.x - half, at.y - half, 2 * half, 2 * half}, color);
     }
 }
 

@@ -5,9 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/sdl/renderer/PixelRows.h"
+#include "engine/platform/sdl/renderer/ScaledCopies.h"
+#include "engine/platform/sdl/renderer/SpriteImage.h"
+#include "engine/platform/sdl/renderer/TriangleFiller.h"
+
 namespace engine {
 
 namespace {
+
+constexpr size_t COPY_BUDGET_BYTES = size_t(96) << 20;
+// A prepared copy up to this many screens large is made whole, so that moving it costs nothing;
+// a larger one is made for the part on screen only.
+constexpr int64_t WHOLE_COPY_SCREENS = 4;
+// Coordinates beyond this are far off screen; kept in range so rounding them stays defined.
+constexpr float FAR_OFF = float(1 << 22);
+
+int RoundedPixel(float value) {
+    return int(std::lround(std::clamp(value, -FAR_OFF, FAR_OFF)));
+}
 
 Uint8 ToByte(float value) {
     return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -33,10 +49,45 @@ Vector2 Perpendicular(Vector2 direction) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Vector2Int screenSize)
-    : renderer_(renderer), screenSize_(screenSize) {}
+Painter::Painter(SDL_Renderer* renderer, Vector2Int screenSize, SDL_Surface* target)
+    : renderer_(renderer), screenSize_(screenSize), target_(target) {
+    if (target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && target_->w >= screenSize.x &&
+        target_->h >= screenSize.y) {
+        copies_ = std::make_unique<ScaledCopies>(COPY_BUDGET_BYTES);
+        filler_ = std::make_unique<TriangleFiller>();
+    } else {
+        target_ = nullptr;
+    }
+}
+
+Painter::~Painter() = default;
+
+Painter::PixelRect Painter::ToPixels(const Rect& rect) const {
+    const float height = float(screenSize_.y);
+    return {RoundedPixel(rect.XMin()), RoundedPixel(height - rect.YMax()), RoundedPixel(rect.XMax()),
+            RoundedPixel(height - rect.YMin())};
+}
+
+Painter::PixelRect Painter::Intersection(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Painter::PixelRect Painter::VisibleArea() const {
+    PixelRect area{0, 0, screenSize_.x, screenSize_.y};
+    if (clips_.empty()) return area;
+    const Rect& clip = clips_.back();
+    area.x0 = std::max(area.x0, int(std::floor(clip.XMin())));
+    area.x1 = std::min(area.x1, int(std::ceil(clip.XMax())));
+    area.y0 = std::max(area.y0, int(std::floor(float(screenSize_.y) - clip.YMax())));
+    area.y1 = std::min(area.y1, int(std::ceil(float(screenSize_.y) - clip.YMin())));
+    return area;
+}
 
 void Painter::Clear(const Color& color) {
+    if (target_) {
+        FillPixels(VisibleArea(), Color{color.r, color.g, color.b, 1.0f}, PaintBlend::Alpha);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     if (clips_.empty()) {
@@ -46,14 +97,40 @@ void Painter::Clear(const Color& color) {
     }
 }
 
-void Painter::FillRect(const Rect& rect, const Color& color) {
+void Painter::FillRect(const Rect& rect, const Color& color, PaintBlend blend) {
     if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.x, float(screenSize_.y) - rect.YMax(), rect.width, rect.height};
-    SDL_RenderFillRectF(renderer_, &r);
+    const PixelRect area = ToPixels(rect);
+    if (area.Width() <= 0 || area.Height() <= 0) return;
     trianglesDrawn_ += 2;
+    if (target_) {
+        FillPixels(area, color, blend);
+        return;
+    }
+    const SDL_Color c = ToSdl(color);
+    // An opaque fill replaces what is under it: no blending needed.
+    const bool opaque = blend == PaintBlend::Alpha && c.a == 255;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect r{area.x0, area.y0, area.Width(), area.Height()};
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void Painter::FillPixels(const PixelRect& area, const Color& color, PaintBlend blend) {
+    const PixelRect shown = Intersection(area, VisibleArea());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    SDL_RenderFlush(renderer_);  // after what the renderer was asked to draw before
+    const SDL_Color c = ToSdl(color);
+    const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+    for (int y = shown.y0; y < shown.y1; ++y) {
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) +
+            shown.x0;
+        if (blend == PaintBlend::Additive) {
+            PixelRows::AddFill(row, shown.Width(), argb);
+        } else {
+            PixelRows::BlendFill(row, shown.Width(), argb);
+        }
+    }
 }
 
 void Painter::FillConvex(const std::vector<Vector2>& points, const Color& color) {
@@ -68,9 +145,14 @@ void Painter::FillConvex(const std::vector<Vector2>& points, const Color& color)
     FillTriangles(vertices, nullptr);
 }
 
-void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Texture* texture,
+void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, const SpriteImage* image,
                             PaintBlend blend) {
     if (vertices.size() < 3) return;
+    trianglesDrawn_ += static_cast<long long>(vertices.size() / 3);
+    if (target_) {
+        FillTrianglePixels(vertices, nullptr, image, blend);
+        return;
+    }
     std::vector<SDL_Vertex> converted(vertices.size());
     const float height = float(screenSize_.y);
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -78,6 +160,7 @@ void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Textur
         converted[i] =
             SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
     }
+    SDL_Texture* texture = image ? image->texture : nullptr;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -86,22 +169,42 @@ void Painter::FillTriangles(const std::vector<PaintVertex>& vertices, SDL_Textur
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
     SDL_RenderGeometry(renderer_, texture, converted.data(), int(converted.size()), nullptr, 0);
-    trianglesDrawn_ += static_cast<long long>(converted.size() / 3);
 }
 
-void Painter::DrawImage(SDL_Texture* texture, const Rect& source, const Rect& destination, const Color& tint,
-                        bool flipX, bool flipY, PaintBlend blend) {
-    if (!texture || tint.a <= 0.0f || destination.width == 0.0f || destination.height == 0.0f) return;
-    int textureWidth = 0, textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    SDL_Rect sourcePixels{0, 0, textureWidth, textureHeight};
-    if (source.width > 0.0f && source.height > 0.0f) {
-        const int x0 = int(std::lround(source.XMin() * float(textureWidth)));
-        const int x1 = int(std::lround(source.XMax() * float(textureWidth)));
-        const int y0 = int(std::lround((1.0f - source.YMax()) * float(textureHeight)));
-        const int y1 = int(std::lround((1.0f - source.YMin()) * float(textureHeight)));
-        sourcePixels = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+void Painter::FillTrianglePixels(const std::vector<PaintVertex>& vertices, const std::vector<int>* indices,
+                                 const SpriteImage* image, PaintBlend blend) {
+    const PixelRect visible = VisibleArea();
+    if (visible.Width() <= 0 || visible.Height() <= 0) return;
+    SDL_RenderFlush(renderer_);  // after what the renderer was asked to draw before
+    const SDL_Surface* texture = image ? image->pixels : nullptr;
+    const float height = float(screenSize_.y);
+    const float textureWidth = texture ? float(texture->w) : 1.0f,
+                textureHeight = texture ? float(texture->h) : 1.0f;
+    auto corner = [&](const PaintVertex& v) {
+        const SDL_Color c = ToSdl(v.color);
+        return TriangleFiller::Vertex{v.position.x,
+                                      height - v.position.y,
+                                      v.uv.x * textureWidth,
+                                      (1.0f - v.uv.y) * textureHeight,
+                                      float(c.r),
+                                      float(c.g),
+                                      float(c.b),
+                                      float(c.a)};
+    };
+    const TriangleFiller::Area area{visible.x0, visible.y0, visible.x1, visible.y1};
+    const size_t count = indices ? indices->size() : vertices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const PaintVertex& a = vertices[size_t(indices ? (*indices)[i] : int(i))];
+        const PaintVertex& b = vertices[size_t(indices ? (*indices)[i + 1] : int(i + 1))];
+        const PaintVertex& c = vertices[size_t(indices ? (*indices)[i + 2] : int(i + 2))];
+        filler_->Fill(*target_, area, corner(a), corner(b), corner(c), texture,
+                      blend == PaintBlend::Additive);
     }
+}
+
+void Painter::DrawImage(const SpriteImage& image, const Rect& source, const Rect& destination,
+                        const Color& tint, bool flipX, bool flipY, PaintBlend blend) {
+    if (!image.texture || tint.a <= 0.0f || destination.width == 0.0f || destination.height == 0.0f) return;
     // Negative sizes mirror, like a negative scale.
     Rect target = destination;
     if (target.width < 0.0f) {
@@ -114,23 +217,108 @@ void Painter::DrawImage(SDL_Texture* texture, const Rect& source, const Rect& de
         target.height = -target.height;
         flipY = !flipY;
     }
-    const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    const SDL_FRect d{target.x, float(screenSize_.y) - target.YMax(), target.width, target.height};
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &sourcePixels, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+    if (image.plainWhite) {
+        FillRect(target, tint, blend);  // tinted white is the tint
+        return;
+    }
+    const PixelRect area = ToPixels(target);
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    PixelRect sourcePixels{0, 0, image.width, image.height};
+    if (source.width > 0.0f && source.height > 0.0f) {
+        sourcePixels.x0 = int(std::lround(source.XMin() * float(image.width)));
+        sourcePixels.x1 = std::max(sourcePixels.x0 + 1, int(std::lround(source.XMax() * float(image.width))));
+        sourcePixels.y0 = int(std::lround((1.0f - source.YMax()) * float(image.height)));
+        sourcePixels.y1 =
+            std::max(sourcePixels.y0 + 1, int(std::lround((1.0f - source.YMin()) * float(image.height))));
+        sourcePixels.x0 = std::clamp(sourcePixels.x0, 0, image.width - 1);
+        sourcePixels.y0 = std::clamp(sourcePixels.y0, 0, image.height - 1);
+        sourcePixels.x1 = std::clamp(sourcePixels.x1, sourcePixels.x0 + 1, image.width);
+        sourcePixels.y1 = std::clamp(sourcePixels.y1, sourcePixels.y0 + 1, image.height);
+    }
     trianglesDrawn_ += 2;
+    if (target_) {
+        CopyPixels(image, sourcePixels, area, tint, flipX, flipY, blend);
+        return;
+    }
+    // Renderers that scale, tint and mirror for themselves.
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(image.texture, c.a);
+    SDL_SetTextureBlendMode(image.texture, image.opaque && c.a == 255 && blend == PaintBlend::Alpha
+                                               ? SDL_BLENDMODE_NONE
+                                               : ToSdl(blend));
+    const SDL_Rect from{sourcePixels.x0, sourcePixels.y0, sourcePixels.Width(), sourcePixels.Height()};
+    const SDL_Rect to{area.x0, area.y0, area.Width(), area.Height()};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, image.texture, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
 }
 
-void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const Color& tint, Vector2 uvMin,
-                       Vector2 uvMax, int subdivisions, PaintBlend blend) {
+void Painter::CopyPixels(const SpriteImage& image, const PixelRect& sourcePixels, const PixelRect& area,
+                         const Color& tint, bool flipX, bool flipY, PaintBlend blend) {
+    if (!image.pixels) return;
+    const SDL_Color c = ToSdl(tint);
+    const bool opaque = image.opaque && c.a == 255 && blend == PaintBlend::Alpha;
+    const bool asIs = sourcePixels.Width() == area.Width() && sourcePixels.Height() == area.Height() &&
+                      !flipX && !flipY && (c.r & c.g & c.b) == 255;
+    if (asIs) {
+        Composite(*image.pixels, sourcePixels.x0, sourcePixels.y0, area, opaque, c.a, blend);
+        return;
+    }
+    ScaledCopies::Key key{.image = image.id,
+                          .sourceX = sourcePixels.x0,
+                          .sourceY = sourcePixels.y0,
+                          .sourceWidth = sourcePixels.Width(),
+                          .sourceHeight = sourcePixels.Height(),
+                          .width = area.Width(),
+                          .height = area.Height(),
+                          .windowWidth = area.Width(),
+                          .windowHeight = area.Height(),
+                          .flipX = flipX,
+                          .flipY = flipY,
+                          .red = c.r,
+                          .green = c.g,
+                          .blue = c.b};
+    PixelRect made = area;
+    if (int64_t(area.Width()) * area.Height() > WHOLE_COPY_SCREENS * screenSize_.x * screenSize_.y) {
+        made = Intersection(area, VisibleArea());
+        if (made.Width() <= 0 || made.Height() <= 0) return;
+        key.windowX = made.x0 - area.x0;
+        key.windowY = made.y0 - area.y0;
+        key.windowWidth = made.Width();
+        key.windowHeight = made.Height();
+    }
+    if (const SDL_Surface* copy = copies_->Get(image, key)) Composite(*copy, 0, 0, made, opaque, c.a, blend);
+}
+
+void Painter::Composite(const SDL_Surface& source, int sourceX, int sourceY, const PixelRect& area,
+                        bool opaque, uint32_t alpha, PaintBlend blend) {
+    const PixelRect shown = Intersection(area, VisibleArea());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    SDL_RenderFlush(renderer_);  // after what the renderer was asked to draw before
+    const int width = shown.Width();
+    const int fromX = sourceX + (shown.x0 - area.x0);
+    for (int y = shown.y0; y < shown.y1; ++y) {
+        const int fromY = sourceY + (y - area.y0);
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
+                                                             fromY * source.pitch) +
+                           fromX;
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) +
+                   shown.x0;
+        if (opaque) {
+            std::copy(from, from + width, to);
+        } else if (blend == PaintBlend::Additive) {
+            PixelRows::Add(to, from, width, alpha);
+        } else {
+            PixelRows::Blend(to, from, width, alpha);
+        }
+    }
+}
+
+void Painter::DrawQuad(const SpriteImage* image, const Vector2 (&corners)[4], const Color& tint,
+                       Vector2 uvMin, Vector2 uvMax, int subdivisions, PaintBlend blend) {
     if (tint.a <= 0.0f) return;
     const int cells = std::clamp(subdivisions, 1, 16);
-    const float height = float(screenSize_.y);
-    const SDL_Color color = ToSdl(tint);
-    std::vector<SDL_Vertex> vertices;
+    std::vector<PaintVertex> vertices;
     vertices.reserve(size_t((cells + 1) * (cells + 1)));
     for (int row = 0; row <= cells; ++row) {
         const float v = float(row) / float(cells);
@@ -138,9 +326,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
         const Vector2 right = glm::mix(corners[1], corners[2], v);
         for (int column = 0; column <= cells; ++column) {
             const float u = float(column) / float(cells);
-            const Vector2 p = glm::mix(left, right, u);
-            const Vector2 uv = glm::mix(uvMin, uvMax, Vector2(u, v));
-            vertices.push_back(SDL_Vertex{{p.x, height - p.y}, color, {uv.x, 1.0f - uv.y}});
+            vertices.push_back({glm::mix(left, right, u), tint, glm::mix(uvMin, uvMax, Vector2(u, v))});
         }
     }
     std::vector<int> indices;
@@ -152,6 +338,19 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
             indices.insert(indices.end(), {a, b, c, a, c, d});
         }
     }
+    trianglesDrawn_ += static_cast<long long>(indices.size() / 3);
+    if (target_) {
+        FillTrianglePixels(vertices, &indices, image, blend);
+        return;
+    }
+    const float height = float(screenSize_.y);
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const PaintVertex& v : vertices) {
+        converted.push_back(
+            SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    }
+    SDL_Texture* texture = image ? image->texture : nullptr;
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -159,9 +358,8 @@ void Painter::DrawQuad(SDL_Texture* texture, const Vector2 (&corners)[4], const 
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(),
+    SDL_RenderGeometry(renderer_, texture, converted.data(), int(converted.size()), indices.data(),
                        int(indices.size()));
-    trianglesDrawn_ += static_cast<long long>(indices.size() / 3);
 }
 
 void Painter::DrawPolyline(const std::vector<Vector2>& points, const std::vector<float>& widths,

@@ -11,20 +11,35 @@
 
 namespace engine {
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder)
-    : painter_(renderer, screenSize),
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder,
+                             SDL_Surface* target)
+    : painter_(renderer, screenSize, target),
       sprites_(renderer, std::move(spritesFolder)),
       text_(renderer),
       worldDrawer_(painter_, sprites_),
       canvasDrawer_(painter_, sprites_, text_) {}
 
+namespace {
+
+// Whether the first camera paints every pixel with its clear colour, so clearing first is wasted.
+bool FirstCameraClearsTheScreen(const std::vector<Camera*>& cameras, Vector2Int screen) {
+    if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SolidColor) return false;
+    const Rect area = ViewProjector(*cameras.front()).pixelRect();
+    return area.XMin() <= 0.0f && area.YMin() <= 0.0f && area.XMax() >= float(screen.x) &&
+           area.YMax() >= float(screen.y);
+}
+
+}  // namespace
+
 void SceneRenderer::Render(World& world) {
-    painter_.Clear(Color::BLACK);
+    RenderSystem* render = world.FindSystem<RenderSystem>();
+    const std::vector<Camera*> cameras = render ? render->DrawnCameras() : std::vector<Camera*>{};
+    if (!FirstCameraClearsTheScreen(cameras, painter_.screenSize())) painter_.Clear(Color::BLACK);
     std::vector<UICanvasBatch> batches;
     if (UISystem* ui = world.FindSystem<UISystem>()) batches = ui->CollectDrawBatches();
 
-    if (RenderSystem* render = world.FindSystem<RenderSystem>()) {
-        for (Camera* camera : render->DrawnCameras()) {
+    if (render) {
+        for (Camera* camera : cameras) {
             std::vector<DepthItem> items;
             const ViewProjector view(*camera);
             for (const UICanvasBatch& batch : batches) {

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/renderer/WorldDrawer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -21,7 +22,9 @@ class World;
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder);
+    // `target`: the pixels of a software renderer, which the painter then draws into itself.
+    SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder,
+                  SDL_Surface* target = nullptr);
 
     void Render(World& world);
 

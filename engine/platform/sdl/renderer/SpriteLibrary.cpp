@@ -17,11 +17,6 @@ namespace {
 
 constexpr int WHITE_SIZE = 4;
 
-void ReleaseTexture(SpriteImage& image) {
-    if (image.texture) SDL_DestroyTexture(image.texture);
-    image.texture = nullptr;
-}
-
 // Names are plain file names; anything that could leave the folder is refused.
 bool IsPlainName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -33,29 +28,26 @@ bool IsPlainName(const std::string& name) {
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string folder)
     : renderer_(renderer), folder_(std::move(folder)) {
     const std::vector<unsigned char> white(WHITE_SIZE * WHITE_SIZE * 4, 255);
-    white_.texture = MakeTexture(WHITE_SIZE, WHITE_SIZE, white.data());
-    white_.width = WHITE_SIZE;
-    white_.height = WHITE_SIZE;
+    MakeImage(WHITE_SIZE, WHITE_SIZE, white.data(), white_);
+    white_.found = false;
 }
 
 SpriteLibrary::~SpriteLibrary() {
-    for (auto& [name, image] : images_) {
-        if (image.texture != white_.texture) ReleaseTexture(image);
-    }
-    ReleaseTexture(white_);
+    for (auto& [name, image] : images_) Release(image);
+    white_.Release();
 }
 
-SDL_Texture* SpriteLibrary::MakeTexture(int width, int height, const unsigned char* rgba) {
+// Names without an image share the white stand-in's texture, which goes last.
+void SpriteLibrary::Release(SpriteImage& image) {
+    if (image.id != white_.id) image.Release();
+}
+
+bool SpriteLibrary::MakeImage(int width, int height, const unsigned char* rgba, SpriteImage& out) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height,
                                                               32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
+    const bool made = SpriteImage::Make(renderer_, surface, out);
+    if (surface) SDL_FreeSurface(surface);
+    return made;
 }
 
 const SpriteImage& SpriteLibrary::Get(const std::string& name) {
@@ -93,11 +85,8 @@ SpriteImage& SpriteLibrary::Load(const std::string& name) {
     const std::string path = PathFor(name);
     if (!path.empty() && File::Exists(path)) {
         if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-                image = SpriteImage{texture, surface->w, surface->h, true};
-            }
+            SpriteImage loaded;
+            if (SpriteImage::Make(renderer_, surface, loaded)) image = loaded;
             SDL_FreeSurface(surface);
         }
         if (!image.found) {
@@ -110,15 +99,13 @@ SpriteImage& SpriteLibrary::Load(const std::string& name) {
 
 void SpriteLibrary::Register(const std::string& name, int width, int height, const unsigned char* rgba) {
     if (name.empty() || width <= 0 || height <= 0 || !rgba) return;
-    SDL_Texture* texture = MakeTexture(width, height, rgba);
-    if (!texture) {
+    SpriteImage image;
+    if (!MakeImage(width, height, rgba, image)) {
         Log::Warning("Sprite '" + name + "' couldn't be registered: " + SDL_GetError());
         return;
     }
-    if (auto it = images_.find(name); it != images_.end() && it->second.texture != white_.texture) {
-        ReleaseTexture(it->second);
-    }
-    images_[name] = SpriteImage{texture, width, height, true};
+    if (auto it = images_.find(name); it != images_.end()) Release(it->second);
+    images_[name] = image;
 }
 
 }  // namespace engine

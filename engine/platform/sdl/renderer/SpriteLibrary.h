@@ -7,17 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/platform/sdl/renderer/SpriteImage.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
-
-struct SpriteImage {
-    SDL_Texture* texture = nullptr;  // owned by the library
-    int width = 1;
-    int height = 1;
-    bool found = false;  // false: the white stand-in
-};
 
 class SpriteLibrary {
 public:
@@ -41,7 +35,9 @@ public:
 private:
     SpriteImage& Load(const std::string& name);
     std::string PathFor(const std::string& name) const;
-    SDL_Texture* MakeTexture(int width, int height, const unsigned char* rgba);
+    // False with SDL's error set when the pixels couldn't be made into an image.
+    bool MakeImage(int width, int height, const unsigned char* rgba, SpriteImage& out);
+    void Release(SpriteImage& image);
 
     SDL_Renderer* renderer_;
     std::string folder_;

@@ -58,7 +58,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, word] : words_) {
-        if (word.texture) SDL_DestroyTexture(word.texture);
+        word.image.Release();
     }
     for (auto& [key, font] : fonts_) {
         if (font) TTF_CloseFont(font);
@@ -173,11 +173,8 @@ const TextRenderer::Word* TextRenderer::RenderedWord(const std::string& text, in
     Word word;
     word.lastUsed = frame_;
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        word.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        word.width = surface->w;
-        word.height = surface->h;
+        SpriteImage::Make(renderer_, surface, word.image);
         SDL_FreeSurface(surface);
-        if (word.texture) SDL_SetTextureBlendMode(word.texture, SDL_BLENDMODE_BLEND);
     }
     return &words_.emplace(std::move(key), word).first->second;
 }
@@ -206,16 +203,18 @@ void TextRenderer::Draw(Painter& painter, SpriteLibrary& sprites, const std::vec
         for (const Run& run : line.runs) {
             const float width = run.width * k;
             if (run.kind == Run::Kind::Word) {
-                if (const Word* word = RenderedWord(run.text, size, style.bold); word && word->texture) {
-                    const float height = float(word->height) * k;
-                    painter.DrawImage(word->texture, {},
-                                      {x, lineTop - height, float(word->width) * k, height}, style.color);
+                if (const Word* word = RenderedWord(run.text, size, style.bold);
+                    word && word->image.texture) {
+                    const float height = float(word->image.height) * k;
+                    painter.DrawImage(word->image, {},
+                                      {x, lineTop - height, float(word->image.width) * k, height},
+                                      style.color);
                 }
             } else if (run.kind == Run::Kind::Sprite) {
                 const SpriteImage& image = sprites.Get(run.text);
                 const float height = fontHeight * SPRITE_HEIGHT_OF_LINE;
                 const float bottom = lineTop - fontHeight + (fontHeight - height) * 0.5f;
-                painter.DrawImage(image.texture, {}, {x, bottom, width, height}, spriteTint);
+                painter.DrawImage(image, {}, {x, bottom, width, height}, spriteTint);
             }
             x += width;
         }
@@ -228,7 +227,7 @@ void TextRenderer::EndFrame() {
     if (words_.size() <= WORD_CACHE_SOFT_LIMIT) return;
     for (auto it = words_.begin(); it != words_.end();) {
         if (frame_ - it->second.lastUsed > WORD_KEEP_FRAMES) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it->second.image.Release();
             it = words_.erase(it);
         } else {
             ++it;

@@ -12,11 +12,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/sdl/renderer/SpriteImage.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextElements.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -61,9 +61,7 @@ private:
         float width = 0.0f;
     };
     struct Word {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        SpriteImage image;  // white; drawn tinted with the text's colour
         long long lastUsed = 0;
     };
 

@@ -61,6 +61,22 @@ bool IsAxisAligned(const Vector2 (&corners)[4]) {
            std::fabs(corners[1].x - corners[2].x) < EPSILON;
 }
 
+// The parts of `area` outside `hole`: up to four rectangles, edges shared with the hole's.
+std::vector<Rect> Around(const Rect& area, const Rect& hole) {
+    const float x0 = std::max(area.XMin(), hole.XMin()), x1 = std::min(area.XMax(), hole.XMax());
+    const float y0 = std::max(area.YMin(), hole.YMin()), y1 = std::min(area.YMax(), hole.YMax());
+    if (x0 >= x1 || y0 >= y1) return {area};
+    std::vector<Rect> parts;
+    auto add = [&](float left, float bottom, float right, float top) {
+        if (left < right && bottom < top) parts.push_back(Rect::MinMaxRect(left, bottom, right, top));
+    };
+    add(area.XMin(), area.YMin(), area.XMax(), y0);  // below
+    add(area.XMin(), y1, area.XMax(), area.YMax());  // above
+    add(area.XMin(), y0, x0, y1);                    // left
+    add(x1, y0, area.XMax(), y1);                    // right
+    return parts;
+}
+
 }  // namespace
 
 WorldDrawer::WorldDrawer(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
@@ -103,9 +119,16 @@ void WorldDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
                              std::vector<DepthItem> items) {
     const ViewProjector view(camera);
     painter_.PushClip(view.pixelRect());
+    const std::vector<Placed> order = PaintersOrder(view, drawList);
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        painter_.FillRect(view.pixelRect(), Color{camera.backgroundColor.r, camera.backgroundColor.g,
-                                                  camera.backgroundColor.b, 1.0f});
+        // What an opaque backdrop drawn first (the battle's background) covers needs no clear.
+        const Color clear{camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f};
+        Rect covered;
+        if (!order.empty() && BackdropArea(view, *order.front().renderer, covered)) {
+            for (const Rect& part : Around(view.pixelRect(), covered)) painter_.FillRect(part, clear);
+        } else {
+            painter_.FillRect(view.pixelRect(), clear);
+        }
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const DepthItem& a, const DepthItem& b) { return a.distance > b.distance; });
@@ -113,7 +136,7 @@ void WorldDrawer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
     // renderers cover them, farther ones are covered. Those nearer than every opaque renderer
     // wait for their place among the transparent ones.
     size_t nextItem = 0;
-    for (const Placed& placed : PaintersOrder(view, drawList)) {
+    for (const Placed& placed : order) {
         while (nextItem < items.size() && items[nextItem].distance > placed.back) items[nextItem++].draw();
         DrawRenderer(view, *placed.renderer);
     }
@@ -205,7 +228,7 @@ void WorldDrawer::DrawMesh(const ViewProjector& view, MeshRenderer& renderer) {
         vertices.push_back({screen[size_t(face.b)], face.color, uvOf(face.b)});
         vertices.push_back({screen[size_t(face.c)], face.color, uvOf(face.c)});
     }
-    painter_.FillTriangles(vertices, hasUv ? texture->texture : nullptr);
+    painter_.FillTriangles(vertices, hasUv ? texture : nullptr);
 }
 
 const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::string& sprite) {
@@ -217,10 +240,10 @@ const SpriteImage& WorldDrawer::SpriteFor(const Renderer& renderer, const std::s
     return sprites_.Get(sprite);
 }
 
-void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
-    if (renderer.sprite.empty()) return;
-    const SpriteShading shading = ShadeSprite(renderer);
-    if (shading.color.a <= 0.0f) return;
+bool WorldDrawer::PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed) {
+    if (renderer.sprite.empty()) return false;
+    placed.shading = ShadeSprite(renderer);
+    if (placed.shading.color.a <= 0.0f) return false;
 
     const Transform& transform = renderer.transform();
     const Vector2 half = renderer.size * 0.5f;
@@ -235,34 +258,55 @@ void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer
         const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
         for (int i = 0; i < 4; ++i) world[size_t(i)] = Vector3(model * Vector4(local[i], 0.0f, 1.0f));
     }
-    Vector2 corners[4];
-    float nearDepth = 1e30f, farDepth = -1e30f;
+    placed.nearDepth = 1e30f;
+    placed.farDepth = -1e30f;
     for (int i = 0; i < 4; ++i) {
         float depth = 0.0f;
-        if (!view.Project(world[size_t(i)], corners[i], depth)) return;
-        nearDepth = std::min(nearDepth, depth);
-        farDepth = std::max(farDepth, depth);
+        if (!view.Project(world[size_t(i)], placed.corners[i], depth)) return false;
+        placed.nearDepth = std::min(placed.nearDepth, depth);
+        placed.farDepth = std::max(placed.farDepth, depth);
     }
-
-    const SpriteImage& image = SpriteFor(renderer, renderer.sprite);
+    placed.image = &SpriteFor(renderer, renderer.sprite);
     // A camera-facing sprite keeps its object's facing: turned away from the camera, it mirrors.
-    const bool flipX =
+    placed.flipX =
         renderer.flipX != (renderer.faceCamera && glm::dot(transform.right(), view.right()) < 0.0f);
+    return true;
+}
+
+bool WorldDrawer::BackdropArea(const ViewProjector& view, Renderer& renderer, Rect& covered) {
+    if (renderer.kind() != RendererKind::Sprite) return false;
+    PlacedSprite placed;
+    if (!PlaceSprite(view, static_cast<SpriteRenderer&>(renderer), placed) || !placed.image->opaque ||
+        placed.shading.color.a < 1.0f || placed.shading.blend != PaintBlend::Alpha ||
+        !IsAxisAligned(placed.corners)) {
+        return false;
+    }
+    // The rectangle DrawSprite lands the image on.
+    covered =
+        Rect::MinMaxRect(placed.corners[0].x, placed.corners[0].y, placed.corners[2].x, placed.corners[2].y);
+    return true;
+}
+
+void WorldDrawer::DrawSprite(const ViewProjector& view, SpriteRenderer& renderer) {
+    PlacedSprite placed;
+    if (!PlaceSprite(view, renderer, placed)) return;
+    const SpriteImage& image = *placed.image;
     Vector2 uvMin{0.0f, 0.0f}, uvMax{1.0f, 1.0f};
-    if (flipX) std::swap(uvMin.x, uvMax.x);
+    if (placed.flipX) std::swap(uvMin.x, uvMax.x);
     if (renderer.flipY) std::swap(uvMin.y, uvMax.y);
     auto draw = [&](const Color& color, PaintBlend blend) {
-        if (IsAxisAligned(corners)) {
-            const Rect destination = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-            painter_.DrawImage(image.texture, {}, destination, color, flipX, renderer.flipY, blend);
+        if (IsAxisAligned(placed.corners)) {
+            const Rect destination = Rect::MinMaxRect(placed.corners[0].x, placed.corners[0].y,
+                                                      placed.corners[2].x, placed.corners[2].y);
+            painter_.DrawImage(image, {}, destination, color, placed.flipX, renderer.flipY, blend);
         } else {
-            painter_.DrawQuad(image.texture, corners, color, uvMin, uvMax,
-                              CellsFor(corners, nearDepth, farDepth), blend);
+            painter_.DrawQuad(&image, placed.corners, color, uvMin, uvMax,
+                              CellsFor(placed.corners, placed.nearDepth, placed.farDepth), blend);
         }
     };
-    draw(shading.color, shading.blend);
+    draw(placed.shading.color, placed.shading.blend);
     // The pulse adds light on top of the sprite's own shape.
-    if (shading.pulses) draw(shading.pulseLight, PaintBlend::Additive);
+    if (placed.shading.pulses) draw(placed.shading.pulseLight, PaintBlend::Additive);
 }
 
 void WorldDrawer::DrawStrip(const ViewProjector& view, const std::vector<Vector3>& points,
@@ -354,7 +398,7 @@ void WorldDrawer::DrawParticles(const ViewProjector& view, ParticleSystem& parti
     for (const Shown& s : shown) {
         if (s.halfPixels < 0.25f) continue;
         painter_.DrawImage(
-            image.texture, {},
+            image, {},
             {s.centre.x - s.halfPixels, s.centre.y - s.halfPixels, 2 * s.halfPixels, 2 * s.halfPixels},
             s.color);
     }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/platform/sdl/renderer/SpriteShading.h"
 #include "engine/platform/sdl/renderer/ViewProjector.h"
 #include "engine/render/GizmoCommand.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,7 @@ class ParticleSystem;
 class Renderer;
 class SpriteLibrary;
 class SpriteRenderer;
+struct SpriteImage;
 class TrailRenderer;
 
 // Something drawn among the renderers at a distance along the view (the back of it).
@@ -47,6 +50,18 @@ public:
         Renderer* renderer;
         float back;  // depth of the farthest corner of its bounds
     };
+    // A sprite on screen: corners (bottom-left, bottom-right, top-right, top-left), depths, colour.
+    struct PlacedSprite {
+        Vector2 corners[4];
+        float nearDepth = 0.0f, farDepth = 0.0f;
+        SpriteShading shading;
+        const SpriteImage* image = nullptr;
+        bool flipX = false;
+    };
+    // False when the sprite doesn't show (no sprite, clear, partly behind the camera).
+    bool PlaceSprite(const ViewProjector& view, SpriteRenderer& renderer, PlacedSprite& placed);
+    // The screen rectangle the renderer paints opaquely, when it is a sprite that does.
+    bool BackdropArea(const ViewProjector& view, Renderer& renderer, Rect& covered);
     // The draw list re-sorted by the back of each renderer's bounds within queue and order.
     static std::vector<Placed> PaintersOrder(const ViewProjector& view,
                                              const std::vector<Renderer*>& drawList);
@@ -54,7 +69,7 @@ public:
 private:
     // The sprite to show: the pose for the object's animator state ("NAME_state") when there is
     // such an image, else the sprite itself.
-    const struct SpriteImage& SpriteFor(const Renderer& renderer, const std::string& sprite);
+    const SpriteImage& SpriteFor(const Renderer& renderer, const std::string& sprite);
     void DrawStrip(const ViewProjector& view, const std::vector<Vector3>& points,
                    const std::vector<float>& widths, const std::vector<Color>& colors, bool closed);
 

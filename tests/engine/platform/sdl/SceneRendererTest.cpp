@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
+#include "engine/platform/sdl/renderer/ScaledCopies.h"
 #include "engine/platform/sdl/renderer/SceneRenderer.h"
-#include "engine/ui/SpriteManifest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteManifest.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/sdl/PixelChecks.h"
@@ -351,6 +354,96 @@ TEST_F(SceneRendererTest, WorldCanvasDrawsThroughItsCamera) {
     const Color32 front =
         frame.At(int(ScreenOf(camera, {0.6f, 0, -3}).x), int(ScreenOf(camera, {0.6f, 0, -3}).y));
     EXPECT_GT(front.r, 100) << "the nearer cube covers the canvas";
+}
+
+TEST_F(SceneRendererTest, ASlicedImageOffWholePixelsHasNoGapsBetweenItsCells) {
+    GameObject& canvas = MakeCanvas();
+    const Vector2 centre{540.4f, 1200.6f}, size{601.3f, 250.7f};
+    Image& panel = MakeImage(canvas.transform(), centre, size, Color::WHITE, "panel_dark");
+    panel.type = Image::Type::Sliced;
+    const FramePixels frame = Draw();
+    // Through the middle both ways, every pixel inside shows the panel (the screen is black).
+    const int left = int(std::ceil(centre.x - size.x / 2)) + 1, right = int(centre.x + size.x / 2) - 1;
+    const int bottom = int(std::ceil(centre.y - size.y / 2)) + 1, top = int(centre.y + size.y / 2) - 1;
+    for (int x = left; x <= right; ++x) EXPECT_FALSE(Near(frame.At(x, 1200), Rgb(0, 0, 0), 4)) << x;
+    for (int y = bottom; y <= top; ++y) EXPECT_FALSE(Near(frame.At(540, y), Rgb(0, 0, 0), 4)) << y;
+}
+
+TEST_F(SceneRendererTest, PlainImagesFillAndImagesDrawnLaterCoverTrianglesDrawnBefore) {
+    GameObject& canvas = MakeCanvas();
+    MakeImage(canvas.transform(), {200, 200}, {100, 100}, {1.0f, 0.5f, 0.0f, 1.0f});  // no sprite
+    MakeImage(canvas.transform(), {400, 200}, {100, 100}, {0.0f, 0.0f, 1.0f, 0.5f}, "white");
+    Image& dial = MakeImage(canvas.transform(), {700, 200}, {200, 200}, Color::GREEN);  // triangles
+    dial.type = Image::Type::Filled;
+    dial.fillMethod = Image::FillMethod::Radial360;
+    MakeImage(canvas.transform(), {700, 200}, {60, 60}, Color::RED);  // a plain fill over them
+    MakeImage(canvas.transform(), {900, 200}, {100, 100}, Color::RED);
+    Image& ring = MakeImage(canvas.transform(), {900, 200}, {200, 200}, Color::BLUE);
+    ring.type = Image::Type::Filled;  // triangles over a fill
+    ring.fillMethod = Image::FillMethod::Radial360;
+
+    const FramePixels frame = Draw();
+    EXPECT_EQ(frame.At(200, 200).r, 255);
+    EXPECT_EQ(frame.At(200, 200).g, 128);
+    EXPECT_TRUE(Near(frame.At(400, 200), Rgb(0, 0, 128), 1));
+    EXPECT_TRUE(Near(frame.At(700, 200), Rgb(255, 0, 0), 0));
+    EXPECT_TRUE(Near(frame.At(700, 120), Rgb(0, 255, 0), 0));
+    EXPECT_TRUE(Near(frame.At(900, 200), Rgb(0, 0, 255), 0));
+}
+
+TEST_F(SceneRendererTest, AnImageManyScreensLargeShowsTheRightPartWhereItShows) {
+    // Four quadrants (top: red, green; bottom: blue, yellow), magnified so far that only the
+    // corner where they meet is on screen.
+    constexpr int SIDE = 64;
+    std::vector<unsigned char> quadrants;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const bool right = x >= SIDE / 2, low = y >= SIDE / 2;  // rows from the top
+            const Color32 colour =
+                low ? (right ? Rgb(255, 255, 0) : Rgb(0, 0, 255)) : (right ? Rgb(0, 255, 0) : Rgb(255, 0, 0));
+            quadrants.insert(quadrants.end(), {colour.r, colour.g, colour.b, 255});
+        }
+    }
+    renderer.sceneRenderer()->sprites().Register("quadrants", SIDE, SIDE, quadrants.data());
+    GameObject& canvas = MakeCanvas();
+    MakeImage(canvas.transform(), {500, 900}, {40000, 40000}, Color::WHITE, "quadrants");
+    const FramePixels frame = Draw();
+    EXPECT_TRUE(Near(frame.At(100, 1800), Rgb(255, 0, 0), 2));
+    EXPECT_TRUE(Near(frame.At(1000, 1800), Rgb(0, 255, 0), 2));
+    EXPECT_TRUE(Near(frame.At(100, 100), Rgb(0, 0, 255), 2));
+    EXPECT_TRUE(Near(frame.At(1000, 100), Rgb(255, 255, 0), 2));
+    // Across the seam the colours blend over one source pixel's width, centred on it.
+    const Color32 seam = frame.At(500, 1800);
+    EXPECT_TRUE(Near(seam, Rgb(128, 128, 0), 6)) << int(seam.r) << " " << int(seam.g);
+    const auto* copies = renderer.sceneRenderer()->painter().scaledCopies();
+    ASSERT_NE(copies, nullptr);
+    EXPECT_LE(copies->bytes(), size_t(1080 * 1920 * 4)) << "only the part on screen was made";
+}
+
+TEST_F(SceneRendererTest, TheCameraClearsAroundAnOpaqueBackdropAndUnderAnyOther) {
+    Camera& camera = MakeCamera(Color::RED);
+    const std::vector<unsigned char> grey = {90, 90, 90, 255, 90, 90, 90, 255,
+                                             90, 90, 90, 255, 90, 90, 90, 255};
+    renderer.sceneRenderer()->sprites().Register("backdrop", 2, 2, grey.data());
+    GameObject& object = GameObject::Create("Backdrop");
+    object.transform().SetPosition({0, 0, 5});
+    auto& backdrop = object.AddComponent<SpriteRenderer>();
+    backdrop.sprite = "backdrop";
+    backdrop.faceCamera = true;
+    backdrop.size = {100, 100};  // far wider than the view
+
+    EXPECT_TRUE(Near(Draw().At(540, 960), Rgb(90, 90, 90), 1));
+    backdrop.size = {2, 2};  // no longer covers it
+    const FramePixels partly = Draw();
+    EXPECT_TRUE(Near(partly.At(10, 10), Rgb(255, 0, 0), 0));
+    const Vector2 at = ScreenOf(camera, {0, 0, 5});
+    EXPECT_TRUE(Near(partly.At(int(at.x), int(at.y)), Rgb(90, 90, 90), 1));
+    // The clear fills exactly around it: no pixel is left as the frame began (black).
+    for (int y = 0; y < 1920; ++y) EXPECT_FALSE(Near(partly.At(int(at.x), y), Rgb(0, 0, 0), 0)) << y;
+    for (int x = 0; x < 1080; ++x) EXPECT_FALSE(Near(partly.At(x, int(at.y)), Rgb(0, 0, 0), 0)) << x;
+    backdrop.size = {100, 100};
+    backdrop.color = {1, 1, 1, 0.5f};  // covers, but lets the clear colour through
+    EXPECT_TRUE(Near(Draw().At(540, 960), Rgb(172, 45, 45), 2));
 }
 
 }  // namespace

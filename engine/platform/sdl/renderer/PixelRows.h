@@ -1,0 +1,31 @@
+#pragma once
+// The painter's pixel loops on rows of ARGB8888 pixels, for the software renderer: fills and
+// copies with straight alpha, with the arithmetic of SDL's own blitters (each channel
+// d + (s - d) * a / 256, opaque pixels copied, clear ones skipped), four pixels at a time where
+// the processor allows (with the same results as one at a time), and none of SDL's per-call
+// set-up.
+
+#include <cstdint>
+
+namespace engine {
+
+class PixelRows {
+public:
+    // `color` replaces the row.
+    static void Fill(uint32_t* row, int count, uint32_t color);
+    // `color` over the row, by its own alpha.
+    static void BlendFill(uint32_t* row, int count, uint32_t color);
+    // `color` times its alpha added to the row's colour, saturating; the row's alpha is kept.
+    static void AddFill(uint32_t* row, int count, uint32_t color);
+    // `source` over the row by each pixel's alpha times `alpha` / 255.
+    static void Blend(uint32_t* row, const uint32_t* source, int count, uint32_t alpha);
+    // `source` times its alpha (times `alpha` / 255) added to the row, saturating.
+    static void Add(uint32_t* row, const uint32_t* source, int count, uint32_t alpha);
+
+    // One pixel of Blend, as the four-at-a-time path computes it.
+    static uint32_t BlendPixel(uint32_t destination, uint32_t source, uint32_t alpha);
+    // x / 255 rounded down, for 0 <= x <= 255 * 255, without a division.
+    static uint32_t DivideBy255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Copies of images made ready to be drawn pixel for pixel: scaled to the size they show at on
+// screen (bilinear, pixel centres aligned), mirrored, and with a tint colour applied, so that the
+// software painter only has to blend them in place. A copy larger than the screen several times
+// over is made only for the part that shows. Copies are kept while they are used, within a
+// memory budget: when it is full, the ones drawn longest ago go first.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct SpriteImage;
+
+class ScaledCopies {
+public:
+    // What a copy shows: a part of an image in pixels, at a size, maybe only a window of that.
+    struct Key {
+        uint64_t image = 0;
+        int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
+        int width = 0, height = 0;  // the whole copy's size on screen
+        // The part made, within the whole copy: all of it unless the copy is very large.
+        int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
+        bool flipX = false, flipY = false;
+        uint8_t red = 255, green = 255, blue = 255;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    explicit ScaledCopies(size_t budgetBytes);
+    ~ScaledCopies();
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // The copy (ARGB8888, the window's size), made now when it isn't kept; nullptr when it can't
+    // be made. Valid until the next call.
+    const SDL_Surface* Get(const SpriteImage& image, const Key& key);
+
+    size_t bytes() const { return bytes_; }
+    size_t count() const { return entries_.size(); }
+
+    // The copy's pixels, made from `source` (ARGB8888); the caller frees them.
+    static SDL_Surface* Make(const SDL_Surface& source, const Key& key);
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        SDL_Surface* pixels = nullptr;
+        size_t bytes = 0;
+        std::list<Key>::iterator use;
+    };
+
+    void Evict(size_t room);
+
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::list<Key> uses_;  // most recently drawn first
+};
+
+}  // namespace engine
