@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/round/SectionManager.h"
