@@ -6,22 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/LoadedBattle.h"
 #include "content/Assets.h"
-#include "content/scenes/BattleScene.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Find.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/io/Paths.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
-#include "engine/ui/SpriteManifest.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
 #include "game/battle/spawning/EnemyCharacterSpawner.h"
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,14 +24,7 @@ constexpr int UNITS_PER_AREA = 20;
 // The battle scene as the game loads it, with every area holding 20 units of a foot kind.
 class StandingBattle {
 public:
-    StandingBattle() : world_(platform_) {
-        Log::SetStderrEnabled(false);
-        Paths::SetPersistentDataOverride(folder_.Path());
-        platform_.SetScreenSize({1080, 1920});
-        SpriteManifest::RegisterShippedSprites(world_.GetSystem<SpriteRegistry>());
-        content::RegisterScenes(world_);
-        world_.LoadSceneImmediately(content::BATTLE_SCENE_INDEX);
-        world_.Step();
+    StandingBattle() {
         content::Assets& assets = content::Assets::Get();
         const char* player[3] = {"CopRookie", "CopGunner", "CopGrenadier"};
         const char* opposing[3] = {"ProRookie", "ProGunner", "ProSniper"};
@@ -50,24 +35,18 @@ public:
             game::EnemyCharacterSpawner::instance->SpawnCharacterForLoadAgain(
                 assets.FindCharacter(opposing[i]), UNITS_PER_AREA, opposingAreas[i]);
         }
-        for (int frame = 0; frame < 60; ++frame) world_.Step();  // past every pop-in
-    }
-    ~StandingBattle() {
-        Paths::SetPersistentDataOverride("");
-        Log::SetStderrEnabled(true);
+        for (int frame = 0; frame < 60; ++frame) world().Step();  // past every pop-in
     }
 
-    World& world() { return world_; }
-    Vector2Int screen() const { return platform_.ScreenSize(); }
+    World& world() { return battle_.world(); }
+    Vector2Int screen() const { return battle_.screen(); }
     size_t units() const {
         return game::PlayerCharacterSpawner::instance->charControllers.size() +
                game::EnemyCharacterSpawner::instance->charControllers.size();
     }
 
 private:
-    testing_support::TempFolder folder_;
-    HeadlessPlatform platform_;
-    World world_;
+    bench_support::LoadedBattle battle_;
 };
 
 void BattleFrameWithStandingUnits(benchmark::State& state) {

@@ -9,12 +9,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
-#include "engine/ui/SpriteManifest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteManifest.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 

@@ -23,7 +23,8 @@ void HeadlessFrameWithUpdatingObjects(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Spinner").AddComponent<Spinner>();
     world.Step();
     for (auto _ : state) world.Step();
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

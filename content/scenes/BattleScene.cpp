@@ -4,7 +4,9 @@
 #include "content/prefabs/Templates.h"
 #include "content/scenes/ObjectBuilder.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/battle/BattleCameras.h"
 #include "content/scenes/battle/BattleField.h"
+#include "content/scenes/battle/BattleHud.h"
 #include "content/scenes/battle/BattlePanels.h"
 #include "content/scenes/battle/RoundScreens.h"
 #include "content/scenes/battle/SideScreens.h"
@@ -12,6 +14,7 @@
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/battle/hud/GameplayUIInfoPanelController.h"
 #include "game/battle/level/BackgroundManager.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/battle/round/SectionManager.h"
@@ -60,16 +63,20 @@ void PlaceFieldCamera(Camera& camera) {
     camera.fieldOfView = view.fieldOfView;
 }
 
-void HookRoundEvents() {
+void HookCameraRig() {
     game::BattleHooks::roundFinishedEvent = []() -> Event<>* {
         return game::SectionManager::instance ? &game::SectionManager::instance->RoundFinishedEvent : nullptr;
+    };
+    game::BattleHooks::openDragShootPanel = [] {
+        if (game::GameplayUIInfoPanelController::instance)
+            game::GameplayUIInfoPanelController::instance->OpenDragShootPanel();
     };
 }
 
 }  // namespace
 
 void BuildBattleScene(Scene&) {
-    Assets::Get().BindVisualTemplates(prefabs::FindTemplate);
+    Assets::Get().BindTemplates(prefabs::FindTemplate);
     Camera& camera = BuildMainCamera();
     PlaceFieldCamera(camera);
     BuildSceneServices();
@@ -78,9 +85,11 @@ void BuildBattleScene(Scene&) {
         GameObject::Create("LevelStatusManager").AddComponent<game::LevelStatusManager>();
     levels.levelInfos = Assets::Get().LevelTable();
     BuildBackgrounds(camera);
-    BuildBattleField();
+    const BattleField field = BuildBattleField();
+    BuildCameraRig(camera, *field.bulletCamTarget);
 
     GameObject& hud = ui::MakeOverlayCanvas({.name = "HudCanvas", .sortingOrder = HUD_SORT_ORDER});
+    BuildBattleHud(hud.transform());
     BuildPickPanels(hud.transform());
     BuildGoldCounter(hud.transform());
     GameObject& opening =
@@ -89,7 +98,7 @@ void BuildBattleScene(Scene&) {
     GameObject& ending = ui::MakeOverlayCanvas({.name = "EndingCanvas", .sortingOrder = ENDING_SORT_ORDER});
     BuildLevelEndPopups(ending.transform());
     BuildBattleTestWidgets();
-    HookRoundEvents();
+    HookCameraRig();
 }
 
 }  // namespace content

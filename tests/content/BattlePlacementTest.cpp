@@ -19,6 +19,7 @@
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
 #include "game/battle/turns/GameTurnManager.h"
 #include "tests/content/BattleSceneTest.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -58,9 +59,24 @@ protected:
         test.Drag(from, from + offset, 12);
     }
 
-    // Passes the turn and waits out the select buttons' animations.
-    void NextTurn() {
-        game::GameTurnManager::instance->ChangedTurn();
+    static game::GameTurnManager& Turns() { return *game::GameTurnManager::instance; }
+    // Both sides report ready; 4 s later the round's first turn begins, the opposing side's
+    // (draws of 0), whatever else has drawn from the generator before.
+    void StartRound() {
+        Turns().PlayerReadyToFight();
+        Turns().EnemyReadyToFight();
+        testing_support::ScriptedRandom opposingFirst({});
+        ASSERT_TRUE(
+            test.RunUntil([] { return Turns().currentTurn != game::GameTurnManager::TurnType::None; }));
+    }
+    // Lets the turns pass by themselves (no side can shoot) until the player's comes round again,
+    // and waits out the select buttons' animations.
+    void UntilThePlayersNextTurn() {
+        using TurnType = game::GameTurnManager::TurnType;
+        if (Turns().currentTurn == TurnType::Player) {
+            ASSERT_TRUE(test.RunUntil([] { return Turns().currentTurn == TurnType::Enemy; }));
+        }
+        ASSERT_TRUE(test.RunUntil([] { return Turns().currentTurn == TurnType::Player; }));
         test.RunSeconds(0.3);
     }
 
@@ -148,24 +164,23 @@ TEST_F(BattlePlacementTest, ASquadOfTurnAmountTwoSitsOutTwoPlayerTurnsAfterItWas
     Pick(Kind("CopGrenadier"), 3);
     DragOn(area, {0, 260});
     test.RunSeconds(0.5);
-    game::GameTurnManager::instance->currentTurn = game::GameTurnManager::TurnType::Enemy;
-
-    NextTurn();  // the player's
+    StartRound();
+    UntilThePlayersNextTurn();
     ASSERT_TRUE(area.button->gameObject().activeSelf());
     test.Tap(OnScreen(area.button->transform().position()));
     EXPECT_TRUE(area.areCharactersSelected);
     EXPECT_TRUE(game::ShootTimerPanelController::instance->isActive);
+    game::ShootTimerPanelController::instance->CloseTimerPanel();
+    Turns().ChangedTurn();  // as the volley's countdown does
 
     const char* shown[] = {"2 turn", "1 turn"};
     for (const char* text : shown) {
-        NextTurn();  // the opposing side's
-        NextTurn();
+        UntilThePlayersNextTurn();
         EXPECT_TRUE(area.coolDownPanel->gameObject().activeSelf());
         EXPECT_EQ(area.cooldownText->text, text);
         EXPECT_FALSE(area.button->gameObject().activeSelf());
     }
-    NextTurn();
-    NextTurn();
+    UntilThePlayersNextTurn();
     EXPECT_FALSE(area.coolDownPanel->gameObject().activeSelf());
     EXPECT_TRUE(area.button->gameObject().activeSelf());
 }
@@ -175,7 +190,7 @@ TEST_F(BattlePlacementTest, ARoundStartsWithTheLineupRecordedAtTheFirstTurnWhate
     Pick(Kind("CopRookie"), 4);
     DragOn(area, {0, -260});
     test.RunSeconds(0.6);
-    NextTurn();  // turn 1 records 4
+    StartRound();  // turn 1 records 4
     for (int i = 0; i < 2; ++i) area.ownedChars.front()->healthController->TakeDamage(1000.0f);
     ASSERT_EQ(area.GetOwnedCharsCount(), 2);
 

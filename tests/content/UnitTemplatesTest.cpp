@@ -5,13 +5,17 @@
 #include "content/prefabs/UnitTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/bullets/BulletController.h"
 #include "game/battle/characters/CharController.h"
 #include "game/battle/characters/CharacterHealthController.h"
 #include "game/battle/characters/CharacterSpriteMaterialOverrider.h"
 #include "game/battle/characters/CharacterVisualController.h"
+#include "game/battle/data/BulletSO.h"
 #include "game/battle/data/CharacterSO.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,6 +47,29 @@ TEST_F(UnitTemplatesTest, EveryUnitKindHasAVisualWithItsPointsAnimatorAndOverrid
             visual->animator->SetTrigger(trigger);
             EXPECT_EQ(visual->animator->state(), trigger);
         }
+    }
+}
+
+TEST_F(UnitTemplatesTest, EveryBulletKindFliesOnARigidbodyWithATriggerAVisualAndItsEffects) {
+    content::Assets& assets = content::Assets::Get();
+    EXPECT_EQ(assets.BindBulletTemplates(content::prefabs::FindTemplate), 0);
+    for (game::CharacterSO* kind : assets.Characters()) {
+        SCOPED_TRACE(kind->name);
+        ASSERT_NE(kind->bulletSO, nullptr);
+        engine::GameObject& object = engine::Instantiate(kind->bulletSO->bulletTemplate);
+        auto* bullet = object.GetComponent<game::BulletController>();
+        ASSERT_NE(bullet, nullptr);
+        auto* body = object.GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->useGravity && !body->isKinematic);
+        auto* collider = object.GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->isTrigger);
+        EXPECT_TRUE(bullet->visual && bullet->hitEffect);
+        ASSERT_FALSE(bullet->specialParticles.empty());
+        EXPECT_FALSE(bullet->hitEffect->main.playOnAwake);
+        EXPECT_FALSE(bullet->specialParticles.front()->main.playOnAwake);
+        engine::Object::Destroy(object);
     }
 }
 

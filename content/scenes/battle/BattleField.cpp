@@ -2,20 +2,24 @@
 
 #include <string>
 
+#include "content/prefabs/AimTemplates.h"
 #include "content/prefabs/UnitTemplate.h"
 #include "content/scenes/ObjectBuilder.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "game/battle/aiming/DragIndicatorUIController.h"
 #include "game/battle/aiming/DragManager.h"
+#include "game/battle/aiming/ShootManager.h"
 #include "game/battle/areas/CharacterPlaceHandler.h"
 #include "game/battle/areas/FieldSpawnInputHandler.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/areas/WorldRaycaster.h"
 #include "game/battle/bullets/AreaTriggerController.h"
 #include "game/battle/hand/TutorialHand.h"
-#include "game/battle/hud/ShootTimerPanelController.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
+#include "game/battle/opponent/EnemyShootHandler.h"
 #include "game/battle/round/SectionManager.h"
 #include "game/battle/spawning/CharacterSpawnPointHandler.h"
 #include "game/battle/spawning/EnemyCharacterSpawner.h"
@@ -45,13 +49,34 @@ constexpr float COUNT_PIXEL = 0.022f;
 constexpr float FIELD_MARGIN_X = 0.8f;
 constexpr float FIELD_MARGIN_Z = 1.6f;
 constexpr float GROUND_PADDING = 2.5f;
-constexpr int MAX_TURN_COUNT = 10;
+// The hit box starts at the area's front edge and grows backward with the fill. An area's own
+// point (where guided bullets home in) sits inside the smallest box, short of the middle.
+constexpr float FRONT_EDGE = GRID_HALF_X + 0.5f;
+constexpr float BOX_FULL_DEPTH = (2.0f * GRID_HALF_X + 1.0f) / 4.33f;
+constexpr float ROOT_INSIDE_BOX = 0.75f;
+constexpr float ROOT_FROM_MIDDLE = FRONT_EDGE - ROOT_INSIDE_BOX;
+static_assert(ROOT_INSIDE_BOX < BOX_FULL_DEPTH, "an area's point must lie inside its smallest hit box");
+// The opposing aim is framed with the squad right of the middle: the drag camera stands right
+// of its target.
+constexpr float OPPOSING_AIM_FRAME_SHIFT = 8.0f;
 
 constexpr float FIELD_VIEW_PITCH = 55.0f;
 constexpr float FIELD_VIEW_YAW = 80.0f;
 constexpr float FIELD_VIEW_FOV = 24.0f;
 constexpr float FIELD_VIEW_DISTANCE = 104.0f;
 constexpr Vector3 FIELD_VIEW_TARGET{-1.5f, 0.0f, 0.0f};
+
+// The preview follows the flight: its gravity term is half the gravity, as in the physics.
+constexpr int PREVIEW_DOTS = 20;
+constexpr float PREVIEW_HEIGHT_MULTIPLIER = 0.5f;
+// The aim goes toward the other side and from level up to straight up.
+constexpr float AIM_X_MIN = 0.15f;
+constexpr float AIM_X_MAX = 1.0f;
+constexpr float AIM_Y_MIN = -0.1f;
+constexpr float AIM_Y_MAX = 1.0f;
+constexpr float DRAG_LINE_WIDTH = 0.25f;
+constexpr float DRAG_LINE_LENGTH = 4.0f;
+const Color DRAG_LINE_COLOUR{1.0f, 1.0f, 1.0f, 0.7f};
 
 const Color PLAYER_FIELD{0.35f, 0.6f, 1.0f, 0.45f};
 const Color OPPOSING_FIELD{1.0f, 0.42f, 0.35f, 0.45f};
@@ -64,17 +89,17 @@ struct AreaParts {
     Transform* labels;
 };
 
-// The hit box grows from the area's front edge toward its back as the grid fills.
+// The hit box grows from the area's front edge toward its back as the grid fills; `backward`
+// is -1 for the player's areas, +1 for the opposing side's. Its controller sits on the box's
+// object, which hears the bullets enter.
 void BuildAreaTrigger(Transform& area, float frontX, float backward) {
-    GameObject& holder = objects::MakeObject({.name = "AreaTrigger", .parent = &area});
-    game::AreaTriggerController& trigger = holder.AddComponent<game::AreaTriggerController>();
     GameObject& box =
-        objects::MakeObject({.name = "Trigger", .parent = &holder.transform(), .position = {frontX, 0, 0}});
+        objects::MakeObject({.name = "AreaTrigger", .parent = &area, .position = {frontX, 0, 0}});
     BoxCollider& collider = box.AddComponent<BoxCollider>();
     collider.isTrigger = true;
-    const float fullDepth = (2.0f * GRID_HALF_X + 1.0f) / 4.33f;
-    collider.size = {fullDepth, 1.0f, 2.0f * GRID_HALF_Z + 1.5f};
-    collider.center = {backward * fullDepth * 0.5f, 0.5f, 0.0f};
+    collider.size = {BOX_FULL_DEPTH, 1.0f, 2.0f * GRID_HALF_Z + 1.5f};
+    collider.center = {backward * BOX_FULL_DEPTH * 0.5f, 0.5f, 0.0f};
+    game::AreaTriggerController& trigger = box.AddComponent<game::AreaTriggerController>();
     trigger.Trigger = &box;
 }
 
@@ -157,9 +182,13 @@ game::CharacterSpawnPointHandler& AddGrid(GameObject& area, Transform& start, Tr
 }
 
 game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index) {
-    GameObject& area = objects::MakeObject(
-        {.name = "PlayerArea" + std::to_string(index), .parent = &field, .position = {-AREA_X[index], 0, 0}});
-    Transform& root = area.transform();
+    GameObject& area = objects::MakeObject({.name = "PlayerArea" + std::to_string(index),
+                                            .parent = &field,
+                                            .position = {-AREA_X[index] + ROOT_FROM_MIDDLE, 0, 0}});
+    Transform& root =
+        objects::MakeObject(
+            {.name = "Middle", .parent = &area.transform(), .position = {-ROOT_FROM_MIDDLE, 0, 0}})
+            .transform();
     // Columns fill from the front (+x) backward; rows from the back (+z) or the front (-z) edge.
     Transform& start = objects::MakeObject(
                            {.name = "SpawnStart", .parent = &root, .position = {GRID_HALF_X, 0, GRID_HALF_Z}})
@@ -214,7 +243,7 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
                                                .text = "Drag to place",
                                                .fontSize = 40});
     Transform& countPanel = BuildCountPanel(root);
-    BuildAreaTrigger(root, GRID_HALF_X + 0.5f, -1.0f);
+    BuildAreaTrigger(area.transform(), ROOT_INSIDE_BOX, -1.0f);
 
     AddGrid(area, start, &reverseStart, false);
     game::FieldSpawnInputHandler& drag = surface.gameObject().AddComponent<game::FieldSpawnInputHandler>();
@@ -241,8 +270,11 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
                                                       game::CharacterSpawnPointHandler*& grid) {
     GameObject& area = objects::MakeObject({.name = "OpposingArea" + std::to_string(index),
                                             .parent = &field,
-                                            .position = {AREA_X[index], 0, 0}});
-    Transform& root = area.transform();
+                                            .position = {AREA_X[index] - ROOT_FROM_MIDDLE, 0, 0}});
+    Transform& root =
+        objects::MakeObject(
+            {.name = "Middle", .parent = &area.transform(), .position = {ROOT_FROM_MIDDLE, 0, 0}})
+            .transform();
     // Columns fill from the front (-x) backward, rows from the front (-z) edge.
     Transform& start =
         objects::MakeObject(
@@ -251,7 +283,9 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
     Transform& target =
         objects::MakeObject({.name = "Target", .parent = &root, .position = {0, 1, 0}}).transform();
     Transform& dragCamTarget =
-        objects::MakeObject({.name = "DragCamTarget", .parent = &root, .position = {0, 1, 0}}).transform();
+        objects::MakeObject(
+            {.name = "DragCamTarget", .parent = &root, .position = {-OPPOSING_AIM_FRAME_SHIFT, 1, 0}})
+            .transform();
     Transform& origin =
         objects::MakeObject({.name = "Origin", .parent = &root, .position = {-GRID_HALF_X, 1, 0}})
             .transform();
@@ -271,7 +305,7 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
     Text* cooldownText = nullptr;
     RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
     Transform& countPanel = BuildCountPanel(root);
-    BuildAreaTrigger(root, -GRID_HALF_X - 0.5f, 1.0f);
+    BuildAreaTrigger(area.transform(), -ROOT_INSIDE_BOX, 1.0f);
 
     grid = &AddGrid(area, start, nullptr, true);
     game::EnemyCharacterAreaController& controller = area.AddComponent<game::EnemyCharacterAreaController>();
@@ -291,8 +325,7 @@ void BuildManagers(const BattleField& built,
     GameObject::Create("GameTurnManager").AddComponent<game::GameTurnManager>().maxTurnCount = MAX_TURN_COUNT;
     GameObject::Create("FightManager").AddComponent<game::FightManager>();
     GameObject::Create("CharacterPlaceHandler").AddComponent<game::CharacterPlaceHandler>();
-    GameObject::Create("DragManager").AddComponent<game::DragManager>();
-    GameObject::Create("ShootTimerPanelController").AddComponent<game::ShootTimerPanelController>();
+    GameObject::Create("EnemyShootHandler").AddComponent<game::EnemyShootHandler>();
 
     game::PlayerSpawnAreasHandler& handler =
         GameObject::Create("PlayerSpawnAreasHandler").AddComponent<game::PlayerSpawnAreasHandler>();
@@ -307,6 +340,35 @@ void BuildManagers(const BattleField& built,
     opposing.characterControllerTemplate = prefabs::UnitTemplate();
     for (game::CharacterSpawnPointHandler* grid : opposingGrids)
         opposing.characterSpawnPoints.emplace_back(grid);
+}
+
+// The player's aim with its preview dots, the line of the drag, and the shots with the point
+// the bullet camera follows.
+Transform& BuildAimAndShot() {
+    GameObject& drag = GameObject::Create("DragManager");
+    game::DragManager& aim = drag.AddComponent<game::DragManager>();
+    aim.indicatorTemplate = prefabs::PreviewDotTemplate();
+    aim.previousIndicatorTemplate = prefabs::PreviousShotDotTemplate();
+    aim.indicatorsCount = PREVIEW_DOTS;
+    aim.heightMultiplier = PREVIEW_HEIGHT_MULTIPLIER;
+    aim.xMinOffet = AIM_X_MIN;
+    aim.xMaxOffet = AIM_X_MAX;
+    aim.yMinOffet = AIM_Y_MIN;
+    aim.yMaxOffet = AIM_Y_MAX;
+
+    GameObject& line = GameObject::Create("DragLine");
+    LineRenderer& renderer = line.AddComponent<LineRenderer>();
+    renderer.startWidth = DRAG_LINE_WIDTH;
+    renderer.endWidth = DRAG_LINE_WIDTH * 0.4f;
+    renderer.startColor = DRAG_LINE_COLOUR;
+    renderer.endColor = {DRAG_LINE_COLOUR.r, DRAG_LINE_COLOUR.g, DRAG_LINE_COLOUR.b, 0.2f};
+    line.AddComponent<game::DragIndicatorUIController>().maxDistance = DRAG_LINE_LENGTH;
+
+    Transform& bulletCamTarget =
+        objects::MakeObject({.name = "BulletCamTarget", .position = {0, 1, 0}}).transform();
+    game::ShootManager& shots = GameObject::Create("ShootManager").AddComponent<game::ShootManager>();
+    shots.bulletCamTarget = &bulletCamTarget;
+    return bulletCamTarget;
 }
 
 }  // namespace
@@ -329,6 +391,7 @@ BattleField BuildBattleField() {
     for (int i = 0; i < 3; ++i)
         built.opposingAreas.emplace_back(&BuildOpposingArea(field, i, opposingGrids[size_t(i)]));
     BuildManagers(built, opposingGrids);
+    built.bulletCamTarget = &BuildAimAndShot();
     return built;
 }
 

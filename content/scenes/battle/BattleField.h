@@ -1,10 +1,13 @@
 #pragma once
 // The battle field: three spawn areas of the player nearest the camera and three of the
 // opposing side beyond them, in one line along the world's x axis (bullets fly in the x-y
-// plane), with the two spawners and the managers of placement, turns and rounds. Each area has
-// its spawn grid, a ground canvas with its field image (and, for the player, the drag surface
-// and the tutorial hand), a camera-facing canvas of labels (icon, select button, cooldown), the
-// rising count text and the hit box under an AreaTriggerController.
+// plane), with the two spawners and the managers of placement, turns, rounds, aiming, shots and
+// the opposing turn. Each area has its spawn grid, a ground canvas with its field image (and,
+// for the player, the drag surface and the tutorial hand), a camera-facing canvas of labels
+// (icon, select button, cooldown), the rising count text and its hit box, whose
+// AreaTriggerController sits on the box at the area's front edge; the area's own point lies
+// inside the smallest box (guided bullets home in on it), its field around the middle behind.
+// The aim's preview dots and drag line, and the point the bullet camera follows, come with it.
 
 #include <vector>
 
@@ -30,11 +33,14 @@ struct BattleField {
     // Front (nearest the middle) to back.
     std::vector<engine::Ref<game::PlayerCharacterAreaController>> playerAreas;
     std::vector<engine::Ref<game::EnemyCharacterAreaController>> opposingAreas;
+    engine::Ref<engine::Transform> bulletCamTarget;
 };
 
 inline constexpr int FIELD_CANVAS_SORT_ORDER = 5;
 inline constexpr int LABEL_CANVAS_SORT_ORDER = 6;
 inline constexpr float FIELD_DRAG_THRESHOLD = 60.0f;  // screen pixels
+// Turns of a round before its bullets home in.
+inline constexpr int MAX_TURN_COUNT = 10;
 
 FieldView BattleFieldView();
 // Builds the field and its managers into the scene being built.

@@ -50,6 +50,10 @@ void CharController::InitilaizeCharacter(CharacterSO* sO, bool isEnemy,
     CharacterInitilaizedEvent.Raise(sO);
 }
 
+bool CharController::IsAlive() const {
+    return !healthController || !healthController->isDead;
+}
+
 void CharController::LeaveArea() {
     if (parentCharacterArea) parentCharacterArea->RemoveCharacterFromArea(this);
 }

@@ -36,6 +36,8 @@ public:
     // Leaves the area and the spawner, plays the death and counts the side down.
     void DieAction();
     CharacterSO* GetCharacterSO() const { return characterSO; }
+    // Not yet killed (a killed unit stays in the scene for its death jump).
+    bool IsAlive() const;
 
 private:
     void OnRoundFinished();

@@ -177,6 +177,7 @@ void CharacterSellectionPopup::SetSelectedChar(CharacterSO* characterSO) {
 
 void CharacterSellectionPopup::SelectedCharacter(CharacterSO* characterSO) {
     isActive = false;
+    awaitingPlacement_ = true;  // before the event: a pick can be placed inside it
     const int count = characterSO ? characterSO->GetSpawnAmount(currentRarity) : 0;
     SelectedEvent.Raise(characterSO, count);
     SetHints(false, true);
@@ -255,6 +256,9 @@ void CharacterSellectionPopup::ShakePanel() {
 }
 
 void CharacterSellectionPopup::OnCharactersSpawnedEvent() {
+    // Only a pick's placement moves the selection on; units spawned by other means do not.
+    if (!awaitingPlacement_) return;
+    awaitingPlacement_ = false;
     SetActive(dragToPlaceInfoTextPanel, false);
     if (turnCount < PICKS_PER_ROUND) {
         SetActive(PlayerReadyText, false);
@@ -324,6 +328,7 @@ void CharacterSellectionPopup::ClosePlayerReadyText() {
 
 void CharacterSellectionPopup::OnRoundFinishedEvent() {
     turnCount = 0;
+    awaitingPlacement_ = false;
     if (PlayerReadyText) PlayerReadyText->SetParent(&transform());
     for (const auto& dot : selectionDots) {
         if (dot) dot->DotRemoved();

@@ -130,6 +130,7 @@ private:
 
     engine::Ref<SectionManager> roundEvents_;
     engine::Ref<PlayerCharacterSpawner> playerSpawner_;
+    bool awaitingPlacement_ = false;
 };
 
 }  // namespace game

@@ -74,6 +74,8 @@ TEST_F(CharacterTest, ALethalHitLeavesAtOnceJumpsBackAndIsGoneASecondLater) {
         CharController& unit = side.opposing ? OneOpposingUnit(*foot) : OnePlayerUnit(*foot);
         BaseCharacterArea& area =
             side.opposing ? static_cast<BaseCharacterArea&>(*opposingArea) : *playerArea;
+        // The side has another unit elsewhere, so this death does not end the round.
+        side.opposing ? Fight().IncreaseEnemyCharacterCount() : Fight().IncreasePlayerCharacterCount();
         const int liveBefore = side.opposing ? Fight().enemyCharacterCount : Fight().playerCharacterCount;
         const Vector3 from = unit.transform().position();
         Ref<CharController> link(unit);
