@@ -168,7 +168,6 @@ TEST_F(BattleEndToEndTest, AWonLevelPaysRecordsAndAdvancesOnceThenGoesHome) {
 }
 
 TEST_F(BattleEndToEndTest, ALostLevelPaysItsGoldOnceAndLeavesTheProgressThenGoesHome) {
-    const std::string levelBefore = File("level");
     PlayLevel(false, nullptr);
     ASSERT_TRUE(game::FailPopup::instance->IsShown());
     EXPECT_FALSE(game::WinPopup::instance->IsShown());
@@ -176,14 +175,16 @@ TEST_F(BattleEndToEndTest, ALostLevelPaysItsGoldOnceAndLeavesTheProgressThenGoes
 
     test.RunSeconds(10.0);
     EXPECT_EQ(Turns().currentTurn, TurnType::None);
-    EXPECT_EQ(File("level"), levelBefore);
-    EXPECT_EQ(game::LeaderboardManager::GetPlayerPoint(), 0);
+    // No progress and no points: both stores as their first reading left them.
+    EXPECT_EQ(File("level"), R"({"items":[]})");
+    EXPECT_EQ(File("leaderboardState"), R"({"items":[]})");
     EXPECT_EQ(File("Resources"), R"({"items":[{"left":"Gold","right":110}]})");
     EXPECT_EQ(AnalyticsEvents(),
               (std::vector<std::string>{"game_launched", "level_started", "level_finished"}));
     const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
     EXPECT_EQ(lines[2]["completed"], false);
     EXPECT_EQ(lines[2]["dimensions"][0], "level_1");
+    EXPECT_EQ(test.log().CountContaining("Can't end game"), 0);
 
     TapHomeButtonOf(*game::FailPopup::instance);
 }
