@@ -8,6 +8,9 @@
 #include "content/scenes/battle/BattleField.h"
 #include "content/scenes/battle/BattleHud.h"
 #include "content/scenes/battle/BattlePanels.h"
+#include "content/scenes/battle/RoundScreens.h"
+#include "content/scenes/battle/SideScreens.h"
+#include "content/scenes/battle/TestWidgets.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -25,6 +28,9 @@ using namespace engine;
 namespace {
 
 constexpr int HUD_SORT_ORDER = 10;
+// The side choice and the VS panel over the field and the HUD; the level's end over them all.
+constexpr int OPENING_SORT_ORDER = 20;
+constexpr int ENDING_SORT_ORDER = 30;
 // The backdrop hangs far behind everything the cameras look at. It overfills the view and sits
 // high, so that its ground lies under the whole field and its sky behind the top of the screen.
 constexpr float BACKDROP_DISTANCE = 400.0f;
@@ -86,6 +92,13 @@ void BuildBattleScene(Scene&) {
     BuildBattleHud(hud.transform());
     BuildPickPanels(hud.transform());
     BuildGoldCounter(hud.transform());
+    GameObject& opening =
+        ui::MakeOverlayCanvas({.name = "OpeningCanvas", .sortingOrder = OPENING_SORT_ORDER});
+    BuildSideScreens(opening.transform());
+    GameObject& ending = ui::MakeOverlayCanvas({.name = "EndingCanvas", .sortingOrder = ENDING_SORT_ORDER});
+    BuildRoundResultPanel(ending.transform());
+    BuildLevelEndPopups(ending.transform());
+    BuildBattleTestWidgets();
     HookCameraRig();
 }
 

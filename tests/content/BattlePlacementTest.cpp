@@ -19,6 +19,7 @@
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
 #include "game/battle/turns/GameTurnManager.h"
 #include "tests/content/BattleSceneTest.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -59,10 +60,12 @@ protected:
     }
 
     static game::GameTurnManager& Turns() { return *game::GameTurnManager::instance; }
-    // Both sides report ready; 4 s later the round's first turn begins.
+    // Both sides report ready; 4 s later the round's first turn begins, the opposing side's
+    // (draws of 0), whatever else has drawn from the generator before.
     void StartRound() {
         Turns().PlayerReadyToFight();
         Turns().EnemyReadyToFight();
+        testing_support::ScriptedRandom opposingFirst({});
         ASSERT_TRUE(
             test.RunUntil([] { return Turns().currentTurn != game::GameTurnManager::TurnType::None; }));
     }

@@ -216,6 +216,14 @@ std::vector<SpriteRecipe> IconSprites() {
                       WHITE);
                  Part(r, Circle({48, 36}, 18), WHITE);
              }),
+        // The gem the round result throws at a lost heart.
+        Icon("stone",
+             [](Raster& r) {
+                 Part(r, Polygon({{48, 8}, {82, 30}, {74, 74}, {48, 90}, {22, 74}, {14, 30}}), Hex(0x5FD3E8));
+                 r.Fill(Polygon({{48, 14}, {76, 32}, {48, 44}, {20, 32}}), Hex(0xB8F1FA));
+                 r.Fill(Polygon({{48, 44}, {76, 32}, {69, 71}, {48, 84}}), Hex(0x2FA3C4));
+                 r.Fill(Ellipse({36, 26}, 7, 4), WHITE.WithAlpha(0.6f));
+             }),
     };
 }
 

@@ -30,8 +30,8 @@ int LevelStatusManager::GetCurrentLevel() {
 
 void LevelStatusManager::LevelCompleted() {
     const int index = GetCurrentLevelIndex();
-    level.Set(COMPLETED_KEY, index + 1);
-    level.Set(LEVEL_KEY, GetCurrentLevel() + 1);
+    // One write for both keys: a run killed in between must not advance the level alone.
+    level.SetMany({{COMPLETED_KEY, index + 1}, {LEVEL_KEY, GetCurrentLevel() + 1}});
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/io/Paths.h"
 #include "game/battle/level/BackgroundManager.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/framework/save/ValueDatabase.h"
@@ -68,6 +69,22 @@ TEST_F(LevelProgressTest, AFreshInstallPlaysTheFirstLevelAndAWinMovesToTheNext) 
     EXPECT_EQ(second.GetCurrentLevelIndex(), 1);
     EXPECT_EQ(second.GetCurrentLevel(), 1);
     EXPECT_EQ(second.GetCurrentLevelInfo().playerPoint, 101);
+}
+
+TEST_F(LevelProgressTest, AWinChangesBothKeysInOneWrite) {
+    PlantProgress(1, 4);
+    LevelStatusManager& manager = OpenBattle();
+    ASSERT_EQ(manager.GetCurrentLevel(), 4);  // the store is read before the folder goes away
+    const std::string folder = world_.dataDir();
+    WriteBytes(folder + "/blocker", "");
+    engine::Paths::SetPersistentDataOverride(folder + "/blocker/data");
+    world_.log().Clear();
+    manager.LevelCompleted();
+    engine::Paths::SetPersistentDataOverride(folder);
+    // One attempt for both keys: no run can end with the level advanced and the win not counted.
+    EXPECT_EQ(world_.log().CountContaining("SaveToDisk errored out: "), 1);
+    EXPECT_EQ(ReadBytes(LevelFile()),
+              R"({"items":[{"left":"CompletedLevelIndex","right":1},{"left":"Level_Index","right":4}]})");
 }
 
 TEST_F(LevelProgressTest, PastTheTableARandomLevelIsPlayedAndAWinContinuesAfterIt) {

@@ -1,0 +1,91 @@
+#pragma once
+// The battle scene loaded as the game loads it, with the run's statics back at their start (no
+// side chosen, the leaderboard store and the saved deck read anew), and a player's gestures on
+// its screens: the side tap, card taps and placement drags.
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "game/battle/areas/PlayerCharacterAreaController.h"
+#include "game/battle/data/TroopDatabaseSO.h"
+#include "game/battle/selection/CharSlotController.h"
+#include "game/battle/selection/CharacterSellectionPopup.h"
+#include "game/battle/sides/ChoosingSideManager.h"
+#include "game/framework/core/GameEvents.h"
+#include "game/home/leaderboard/LeaderboardManager.h"
+#include "tests/content/BattleTurnScene.h"
+#include "tests/support/SceneQueries.h"
+
+namespace battle_test {
+
+class BattleFlowTest : public BattleTurnScene {
+protected:
+    void SetUp() override {
+        game::ChoosingSideManager::SetSide(game::CharType::None, "");
+        game::LeaderboardManager::ResetForTests();
+        game::TroopDatabaseSO::ResetDataFileForTests();
+        keepOpeningScreens = true;
+        if (!fromEntryScene) KeepGameEvents();
+        BattleTurnScene::SetUp();
+    }
+
+    // The analytics sender, which the entry scene leaves behind for the rest of the run.
+    static void KeepGameEvents() {
+        if (game::GameEvents::instance) return;
+        engine::ConstructionScope scope;
+        engine::GameObject& events = engine::GameObject::Create("GameEvents");
+        events.AddComponent<game::GameEvents>();
+        engine::DontDestroyOnLoad(events);
+    }
+
+    static double Now() { return engine::Time::timeAsDouble(); }
+
+    // An object of the loaded scene; the test stops when there is none.
+    static engine::GameObject& Named(const std::string& name) {
+        engine::GameObject* object = testing_support::FindObjectNamed(name);
+        if (!object) {
+            ADD_FAILURE() << "no object named " << name;
+            std::abort();
+        }
+        return *object;
+    }
+    void TapOn(const engine::GameObject& object) { test.Tap(testing_support::ScreenCentre(object)); }
+
+    // Waits for the side screen to settle, then taps the side's panel.
+    void ChooseSide(game::CharType side) {
+        test.RunSeconds(1.0);
+        TapOn(Named(side == game::CharType::Cops ? "CopSideButton" : "ProSideButton"));
+    }
+
+    static game::CharacterSellectionPopup& Selection() { return *game::CharacterSellectionPopup::instance; }
+
+    // What the VS panel's routine does once the roll is over.
+    void StartSelection(game::CharType side) {
+        game::ChoosingSideManager::SetSide(side, "");
+        Selection().SetCharacterData();
+        Selection().ShowCharacterSelectionPanel();
+    }
+
+    // Runs until every card of the deal takes taps.
+    bool WaitForTappableCards() {
+        return test.RunUntil([] {
+            const auto& slots = Selection().slots;
+            if (slots.empty()) return false;
+            for (const auto& slot : slots) {
+                if (!slot || !slot->button->interactable) return false;
+            }
+            return true;
+        });
+    }
+    void TapCard(size_t index) { TapOn(Selection().slots.at(index)->gameObject()); }
+
+    // A drag on the area's field that places the pick waiting there.
+    void PlaceOn(const game::PlayerCharacterAreaController& area) {
+        const engine::Vector2 from = OnScreen(area.transform().position());
+        test.Drag(from, from + engine::Vector2{0, 260}, 12);
+    }
+};
+
+}  // namespace battle_test
