@@ -97,6 +97,7 @@ void BuildBattleScene(Scene&) {
         ui::MakeOverlayCanvas({.name = "OpeningCanvas", .sortingOrder = OPENING_SORT_ORDER});
     const SideButtons sides = BuildSideScreens(opening.transform());
     GameObject& ending = ui::MakeOverlayCanvas({.name = "EndingCanvas", .sortingOrder = ENDING_SORT_ORDER});
+    BuildRoundResultPanel(ending.transform());
     BuildLevelEndPopups(ending.transform());
     BuildBattleTestWidgets();
     BuildBattleTutorial(field, sides);

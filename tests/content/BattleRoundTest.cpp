@@ -33,22 +33,10 @@ protected:
         EXPECT_GT(sdl_test::DistinctColors(renderer.Render(test.world())), 40u) << name;
     }
 
-    // The player's squad in the first area that can act aims at the opposing area with the most
+    // The player's squad in the last area that can act aims at the opposing area with the most
     // units and fires.
     void PlayPlayerTurn(bool takeScreenshots) {
-        game::PlayerCharacterAreaController* shooter = nullptr;
-        test.RunFrames(3);
-        for (auto* area : playerAreas) {
-            if (area->button->gameObject().activeSelf()) shooter = area;
-        }
-        if (!shooter) return;  // every squad rests: the turn passes by itself
-        TapSelect(*shooter);
-        if (Turns().currentTurn != TurnType::Player) return;
-        game::EnemyCharacterAreaController* target = nullptr;
-        for (auto* area : opposingAreas) {
-            if (!target || area->GetOwnedCharsCount() > target->GetOwnedCharsCount()) target = area;
-        }
-        Pull(PullToward(target->transform().position() + engine::Vector3{0, 1, 0}));
+        if (!AimAtTheFullestArea()) return;
         if (takeScreenshots) {
             test.RunSeconds(1.0);  // the drag camera widens with the pull
             Screenshot("battle_aim.png");

@@ -29,8 +29,12 @@ protected:
         test.platform().SetScreenSize({1080, 1920});
         content::RegisterScenes(test.world());
         engine::SpriteManifest::RegisterShippedSprites(test.world().GetSystem<engine::SpriteRegistry>());
-        test.world().LoadSceneImmediately(content::BATTLE_SCENE_INDEX);
-        test.RunFrames(1);
+        if (fromEntryScene) {
+            LaunchToBattle();
+        } else {
+            test.world().LoadSceneImmediately(content::BATTLE_SCENE_INDEX);
+            test.RunFrames(1);
+        }
         if (!keepOpeningScreens) HideOpeningScreens();
         playerAreas = engine::FindObjectsOfType<game::PlayerCharacterAreaController>();
         opposingAreas = engine::FindObjectsOfType<game::EnemyCharacterAreaController>();
@@ -47,7 +51,16 @@ protected:
         test.RunFrames(1);
     }
 
+    // As a first run starts: the entry scene, then the battle behind the loading screen.
+    void LaunchToBattle() {
+        test.world().LoadSceneImmediately(0);
+        ASSERT_TRUE(test.RunUntil(
+            [&] { return test.world().activeScene().buildIndex() == content::BATTLE_SCENE_INDEX; }, 900));
+        test.RunSeconds(1.0);  // the loading screen fades out
+    }
+
     bool keepOpeningScreens = false;
+    bool fromEntryScene = false;
     testing_support::TestWorld test;
     std::vector<game::PlayerCharacterAreaController*> playerAreas;
     std::vector<game::EnemyCharacterAreaController*> opposingAreas;

@@ -113,6 +113,26 @@ protected:
         for (int i = 1; i <= steps; ++i) test.Move(PULL_START + pull * (float(i) / float(steps)));
     }
 
+    // A player's turn up to the release: the last squad that can act is selected and pulls
+    // toward the opposing area with the most units, the finger still down. False when every
+    // squad rests (the turn passes by itself) or the turn is gone meanwhile.
+    bool AimAtTheFullestArea() {
+        game::PlayerCharacterAreaController* shooter = nullptr;
+        test.RunFrames(3);
+        for (auto* area : playerAreas) {
+            if (area->button->gameObject().activeSelf()) shooter = area;
+        }
+        if (!shooter) return false;
+        TapSelect(*shooter);
+        if (Turns().currentTurn != TurnType::Player) return false;
+        game::EnemyCharacterAreaController* target = nullptr;
+        for (auto* area : opposingAreas) {
+            if (!target || area->GetOwnedCharsCount() > target->GetOwnedCharsCount()) target = area;
+        }
+        Pull(PullToward(target->transform().position() + engine::Vector3{0, 1, 0}));
+        return true;
+    }
+
     int TurnChanges() const { return turnChanges_; }
 
     void SetUp() override {

@@ -20,7 +20,6 @@
 #include "game/battle/hand/TutorialHand.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
 #include "game/battle/opponent/EnemyShootHandler.h"
-#include "game/battle/round/SectionManager.h"
 #include "game/battle/spawning/CharacterSpawnPointHandler.h"
 #include "game/battle/spawning/EnemyCharacterSpawner.h"
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
@@ -321,7 +320,6 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
 
 void BuildManagers(const BattleField& built,
                    const std::vector<game::CharacterSpawnPointHandler*>& opposingGrids) {
-    GameObject::Create("SectionManager").AddComponent<game::SectionManager>();
     GameObject::Create("GameTurnManager").AddComponent<game::GameTurnManager>().maxTurnCount = MAX_TURN_COUNT;
     GameObject::Create("FightManager").AddComponent<game::FightManager>();
     GameObject::Create("CharacterPlaceHandler").AddComponent<game::CharacterPlaceHandler>();

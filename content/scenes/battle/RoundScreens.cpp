@@ -11,6 +11,7 @@
 #include "game/battle/popups/RewardLister.h"
 #include "game/battle/popups/WinPopup.h"
 #include "game/battle/round/SectionAnimation.h"
+#include "game/battle/round/SectionManager.h"
 #include "game/framework/ui/CanvasVisibilityController.h"
 #include "game/framework/view/NotchSafeArea.h"
 
@@ -187,7 +188,7 @@ Plate BuildPlate(RectTransform& area, const std::string& name, float y, const Co
 
 }  // namespace
 
-RoundResultPanel BuildRoundResultPanel(Transform& canvas) {
+void BuildRoundResultPanel(Transform& canvas) {
     RectTransform& panel = ui::MakeRect(canvas, {.name = "RoundResultPanel", .anchors = Anchors::Stretch()});
     ui::MakeImage(panel, {.name = "Backdrop",
                           .anchors = Anchors::Stretch(),
@@ -211,16 +212,16 @@ RoundResultPanel BuildRoundResultPanel(Transform& canvas) {
     stones.playerUI = player.health;
     stones.opponentUI = opponent.health;
     stones.stoneTemplate = prefabs::StonePrefab();
-    return {.panel = &panel,
-            .playerPanelRect = player.rect,
-            .playerNameText = player.name,
-            .playerPointText = player.points,
-            .opponentPanelRect = opponent.rect,
-            .opponentNameText = opponent.name,
-            .opponentPointText = opponent.points,
-            .opponentIcon = opponent.icon,
-            .lineRect = &ui::RectOf(line),
-            .sectionAnimation = &stones};
+    game::SectionManager& decision = object.AddComponent<game::SectionManager>();
+    decision.playerPanelRect = player.rect;
+    decision.playerNameText = player.name;
+    decision.playerPointText = player.points;
+    decision.opponentPanelRect = opponent.rect;
+    decision.opponentNameText = opponent.name;
+    decision.opponentPointText = opponent.points;
+    decision.opponentIcon = opponent.icon;
+    decision.lineRect = &ui::RectOf(line);
+    decision.sectionAnimation = &stones;
 }
 
 void BuildLevelEndPopups(Transform& canvas) {

@@ -3,32 +3,12 @@
 // popups, each with its reward row and its button home.
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-
-namespace game {
-class SectionAnimation;
-}
 
 namespace content {
 
-// What the round decision is wired to on the result panel.
-struct RoundResultPanel {
-    engine::RectTransform* panel;
-    engine::RectTransform* playerPanelRect;
-    engine::Text* playerNameText;
-    engine::Text* playerPointText;
-    engine::RectTransform* opponentPanelRect;
-    engine::Text* opponentNameText;
-    engine::Text* opponentPointText;
-    engine::Image* opponentIcon;
-    engine::RectTransform* lineRect;
-    game::SectionAnimation* sectionAnimation;
-};
-
-// The round-result panel: both sides' plates with their hearts, the divider and the stones.
-RoundResultPanel BuildRoundResultPanel(engine::Transform& canvas);
+// The round-result panel with the round decision on it: both sides' plates with their hearts,
+// the divider and the stones.
+void BuildRoundResultPanel(engine::Transform& canvas);
 
 void BuildLevelEndPopups(engine::Transform& canvas);
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "game/battle/round/SectionManager.h"
+#include "game/battle/sides/OpponentSellection.h"
 #include "game/battle/turns/FightManager.h"
 #include "game/home/profile/NameChangePopup.h"
 
@@ -26,6 +27,8 @@ void TurnUIManager::Start() {
     if (roundEvents_)
         roundEvents_->RoundFinishedEvent.AddListener(this, &TurnUIManager::OnRoundFinishedEvent);
     if (playerNameText) playerNameText->text = NameChangePopup::GetPlayerName();
+    if (opponentNameText && OpponentSellection::instance)
+        opponentNameText->text = OpponentSellection::instance->opponentName;
 }
 
 void TurnUIManager::OnDestroy() {

@@ -123,7 +123,14 @@ void CharSlotController::PlaySlotAnim(engine::Color finalColor) {
 void CharSlotController::SetSlotData() {
     if (!characterSO) return;
     const int amount = popup_ ? popup_->GetCharAmount(characterSO) : 0;
-    if (desText) desText->text = "+" + std::to_string(amount) + "\n" + characterSO->charName;
+    if (desText) {
+        // Appended piece by piece: the optimiser warns falsely about "+" + a number.
+        std::string description = std::to_string(amount);
+        description.insert(description.begin(), '+');
+        description += '\n';
+        description += characterSO->charName;
+        desText->text = description;
+    }
     if (nameText) nameText->text = characterSO->charName;
     if (rarityText && popup_) rarityText->text = popup_->GetRarityName();
 }

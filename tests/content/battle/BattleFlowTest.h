@@ -8,8 +8,6 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/data/TroopDatabaseSO.h"
 #include "game/battle/selection/CharSlotController.h"
@@ -17,20 +15,20 @@
 #include "game/battle/sides/ChoosingSideManager.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
-#include "tests/content/BattleSceneTest.h"
+#include "tests/content/BattleTurnScene.h"
 #include "tests/support/SceneQueries.h"
 
 namespace battle_test {
 
-class BattleFlowTest : public BattleSceneTest {
+class BattleFlowTest : public BattleTurnScene {
 protected:
     void SetUp() override {
         game::ChoosingSideManager::SetSide(game::CharType::None, "");
         game::LeaderboardManager::ResetForTests();
         game::TroopDatabaseSO::ResetDataFileForTests();
         keepOpeningScreens = true;
-        KeepGameEvents();
-        BattleSceneTest::SetUp();
+        if (!fromEntryScene) KeepGameEvents();
+        BattleTurnScene::SetUp();
     }
 
     // The analytics sender, which the entry scene leaves behind for the rest of the run.
@@ -83,10 +81,6 @@ protected:
     }
     void TapCard(size_t index) { TapOn(Selection().slots.at(index)->gameObject()); }
 
-    engine::Vector2 OnScreen(const engine::Vector3& world) {
-        engine::Camera* camera = test.world().GetSystem<engine::RenderSystem>().MainCamera();
-        return engine::Vector2(camera->WorldToScreenPoint(world));
-    }
     // A drag on the area's field that places the pick waiting there.
     void PlaceOn(const game::PlayerCharacterAreaController& area) {
         const engine::Vector2 from = OnScreen(area.transform().position());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/selection/EnemySelectionPopupUp.h"
 #include "game/battle/sides/ChoosingSideUIManager.h"
 #include "game/battle/sides/OpponentSellection.h"
@@ -51,6 +52,7 @@ TEST_F(BattleOpeningTest, TappingASideStoresItWithTheOtherSidesIconAndBringsInTh
         test.RunSeconds(1.6);
         EXPECT_EQ(game::VSPanelController::instance->opponentIcon->sprite().name(), c.opposingIcon);
         EXPECT_EQ(Vs().playerNameText->text, "Player");
+        EXPECT_EQ(game::TurnUIManager::instance->opponentNameText->text, Opponents().opponentName);
     }
 }
 

@@ -108,9 +108,11 @@ TEST_F(BattleSelectionTest, ADealLaysOutThreeDifferentCardsOfOneRarityThatTakeTa
     const std::string rarity = Selection().GetRarityName();
     for (const auto& slot : slots) {
         EXPECT_EQ(slot->rarityText->text, rarity);
-        EXPECT_EQ(slot->desText->text,
-                  "+" + std::to_string(slot->characterSO->GetSpawnAmount(Selection().currentRarity)) + "\n" +
-                      slot->characterSO->charName);
+        std::string description(1, '+');  // appended: GCC 12 warns about a literal plus a string
+        description.append(std::to_string(slot->characterSO->GetSpawnAmount(Selection().currentRarity)))
+            .append(1, '\n')
+            .append(slot->characterSO->charName);
+        EXPECT_EQ(slot->desText->text, description);
         EXPECT_EQ(slot->slotMachine->slotImage->sprite().name(), slot->characterSO->charSprite);
         EXPECT_FALSE(slot->slotMachine->isSpinning);
     }

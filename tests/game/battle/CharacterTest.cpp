@@ -162,13 +162,14 @@ TEST_F(CharacterTest, NoTweenOfAUnitOutlivesIt) {
     test.RunSeconds(0.2);
     Health(killed).TakeDamage(100.0f);
     test.RunSeconds(1.05);
-    EXPECT_EQ(engine::Tweens::TotalActive(), 0);
+    // The wipe-out's round result runs its own sequence; no other tween is left.
+    EXPECT_EQ(engine::Tweens::TotalActive(), SectionManager::instance->panelSequence.IsActive() ? 1 : 0);
 
     CharController& removed = OnePlayerUnit(*foot);
     Health(removed).TakeDamage(10.0f);
     SectionManager::instance->RoundFinishedEvent.Raise();
     test.RunSeconds(0.15);
-    EXPECT_EQ(engine::Tweens::TotalActive(), 0);
+    EXPECT_EQ(engine::Tweens::TotalActive(), SectionManager::instance->panelSequence.IsActive() ? 1 : 0);
 }
 
 TEST_F(CharacterTest, TheDeathParticleStaysWhereTheUnitFellAndGoesOnceItStops) {
