@@ -70,8 +70,9 @@ bool PlayersTurn() {
 
 BattlePlayer::BattlePlayer(std::mt19937& random) : random_(random) {
     side_ = std::bernoulli_distribution(0.5)(random_) ? CharType::Cops : CharType::Pros;
-    pickRule_ = static_cast<PickRule>(std::uniform_int_distribution<int>(0, 2)(random_));
+    pickRule_ = static_cast<PickRule>(std::uniform_int_distribution<int>(0, 3)(random_));
     skill_ = std::uniform_real_distribution<float>(LOWEST_SKILL, HIGHEST_SKILL)(random_);
+    speedBias_ = std::normal_distribution<float>(0.0f, SPEED_BIAS)(random_);
 }
 
 std::optional<PlayerMove> BattlePlayer::Look(Sight& sight) {
@@ -142,11 +143,13 @@ std::optional<PlayerMove> BattlePlayer::PickCard(Sight& sight) {
 
 size_t BattlePlayer::ChooseCard(const std::vector<CharSlotController*>& cards) {
     std::vector<size_t> candidates;
-    if (pickRule_ == PickRule::MostUnits) {
-        int most = -1;
-        for (size_t i = 0; i < cards.size(); ++i) most = std::max(most, CountShown(*cards[i]));
+    if (pickRule_ == PickRule::MostUnits || pickRule_ == PickRule::FewestUnits) {
+        const bool most = pickRule_ == PickRule::MostUnits;
+        int best = CountShown(*cards.front());
+        for (const CharSlotController* card : cards)
+            best = most ? std::max(best, CountShown(*card)) : std::min(best, CountShown(*card));
         for (size_t i = 0; i < cards.size(); ++i) {
-            if (CountShown(*cards[i]) == most) candidates.push_back(i);
+            if (CountShown(*cards[i]) == best) candidates.push_back(i);
         }
     } else if (pickRule_ == PickRule::KindsOnTheField) {
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -253,7 +256,8 @@ engine::Vector2 BattlePlayer::Miss(engine::Vector2 pull, float minSpeed, float m
     const engine::Vector2 turned{unit.x * std::cos(turn) - unit.y * std::sin(turn),
                                  unit.x * std::sin(turn) + unit.y * std::cos(turn)};
     const float share = maxPull > 0.0f ? std::min(engine::Magnitude(pull) / maxPull, 1.0f) : 1.0f;
-    const float speed = (minSpeed + (maxSpeed - minSpeed) * share) * (1.0f + speedError(random_));
+    const float speed =
+        (minSpeed + (maxSpeed - minSpeed) * share) * (1.0f + speedBias_ + speedError(random_));
     const float range = maxSpeed - minSpeed;
     const float newShare =
         std::clamp(range > 0.0f ? (speed - minSpeed) / range : 1.0f, AimSolver::MIN_PULL_SHARE, 1.0f);

@@ -27,12 +27,15 @@ class PlayerCharacterAreaController;
 class BattlePlayer {
 public:
     // How the battle's cards are picked.
-    enum class PickRule { Any, MostUnits, KindsOnTheField };
+    enum class PickRule { Any, MostUnits, FewestUnits, KindsOnTheField };
 
     static constexpr float SPEED_ERROR = 0.045f;  // standard deviation, share of the speed
     static constexpr float ANGLE_ERROR_DEGREES = 2.0f;
-    static constexpr float LOWEST_SKILL = 0.4f;  // the error's scale, drawn per battle
-    static constexpr float HIGHEST_SKILL = 1.6f;
+    static constexpr float LOWEST_SKILL = 0.6f;  // the error's scale, drawn per battle
+    static constexpr float HIGHEST_SKILL = 3.0f;
+    // A battle's steady misjudgement of the speed (standard deviation of a share of it, drawn per
+    // battle): some battles the player keeps shooting long or short.
+    static constexpr float SPEED_BIAS = 0.25f;
     static constexpr float LOWEST_ARC_DEGREES = 35.0f;
     static constexpr float HIGHEST_ARC_DEGREES = 62.0f;
     static constexpr float PLACE_DRAG_PIXELS = 220.0f;
@@ -70,6 +73,7 @@ private:
     CharType side_;
     PickRule pickRule_;
     float skill_;
+    float speedBias_;
     bool sideTapped_ = false;
 };
 
