@@ -48,7 +48,7 @@ std::optional<float> AimSolver::HeightAt(engine::Vector2 muzzle, engine::Vector2
     if (d.x <= 0.0f || rules_.step <= 0.0f) return std::nullopt;
     engine::Vector2 at = muzzle + d;
     engine::Vector2 velocity = d * SpeedOf(pull);
-    if (at.x >= x) return at.y;
+    if (x < at.x) return std::nullopt;  // behind where the bullet starts
     for (float t = 0.0f; t < rules_.lifetime; t += rules_.step) {
         const engine::Vector2 before = at;
         velocity.y += rules_.gravity * rules_.step;

@@ -37,7 +37,8 @@ public:
     // with the launch angle nearest `preferredDegrees`; none when no allowed pull reaches it.
     std::optional<engine::Vector2> PullThrough(engine::Vector2 muzzle, engine::Vector2 target,
                                                float preferredDegrees) const;
-    // The height at which the bullet of `pull` first crosses `x`; none when it falls or ends first.
+    // The height at which the bullet of `pull` first crosses `x`; none when `x` lies behind where the
+    // bullet starts, or when it falls or ends first.
     std::optional<float> HeightAt(engine::Vector2 muzzle, engine::Vector2 pull, float x) const;
 
     float SpeedOf(engine::Vector2 pull) const;

@@ -22,6 +22,7 @@
 #include "game/battle/characters/CharacterVisualController.h"
 #include "game/battle/data/CharacterSO.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
+#include "game/battle/popups/ExpDisplayer.h"
 #include "game/battle/popups/FailPopup.h"
 #include "game/battle/popups/WinPopup.h"
 #include "game/battle/selection/CharSlotController.h"
@@ -61,6 +62,12 @@ int CountShown(const CharSlotController& card) {
     return count;
 }
 
+// The reward a level's end popup shows.
+std::string GoldShown(const engine::Component& popup) {
+    const ExpDisplayer* reward = popup.gameObject().GetComponentInChildren<ExpDisplayer>();
+    return reward && reward->amount ? reward->amount->text : "?";
+}
+
 bool PlayersTurn() {
     const GameTurnManager* turns = GameTurnManager::instance.Get();
     return turns && turns->currentTurn == TurnType::Player;
@@ -88,14 +95,19 @@ std::optional<PlayerMove> BattlePlayer::Look(Sight& sight) {
 std::optional<PlayerMove> BattlePlayer::LeaveLevelEnd(Sight& sight) {
     const WinPopup* win = WinPopup::instance.Get();
     if (win && win->isShown && win->returnButton) {
-        if (auto at = sight.TapPoint(win->returnButton->gameObject()))
-            return PlayerMove{FingerScript::Tap(*at), "level won, tapped Continue", 2.0f};
-        return std::nullopt;
+        const std::optional<engine::Vector2> at = sight.TapPoint(win->returnButton->gameObject());
+        if (!at) return std::nullopt;
+        const std::string points = win->pointText ? win->pointText->text : "?";
+        return PlayerMove{
+            FingerScript::Tap(*at),
+            "level won: " + points + " points and " + GoldShown(*win) + " gold shown, tapped Continue", 2.0f};
     }
     const FailPopup* fail = FailPopup::instance.Get();
     if (fail && fail->isShown && fail->ReturnButton) {
-        if (auto at = sight.TapPoint(fail->ReturnButton->gameObject()))
-            return PlayerMove{FingerScript::Tap(*at), "level lost, tapped Return", 2.0f};
+        const std::optional<engine::Vector2> at = sight.TapPoint(fail->ReturnButton->gameObject());
+        if (!at) return std::nullopt;
+        return PlayerMove{FingerScript::Tap(*at),
+                          "level lost: " + GoldShown(*fail) + " gold shown, tapped Return", 2.0f};
     }
     return std::nullopt;
 }
