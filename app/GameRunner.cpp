@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/SpriteManifest.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/autoplay/AutoPlayer.h"
 
 namespace app {
 
@@ -80,7 +82,6 @@ int RunGame(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentDataOverride(options.dataDir);
     PrepareDataFolder();
     if (options.seed) engine::Random::InitState(*options.seed);
-    if (options.autoplay) engine::Log::Warning("--autoplay is not available in this build yet");
 
     std::unique_ptr<engine::Platform> platform = MakePlatform(options);
     if (!platform) {
@@ -105,6 +106,8 @@ int RunGame(const AppOptions& options) {
         } else {
             world.LoadSceneImmediately(ENTRY_SCENE_INDEX);
         }
+        // The scripted player takes the player's side; without --seed it plays a game of its own.
+        if (options.autoplay) game::AutoPlayer::Begin(options.seed.value_or(std::random_device{}()));
 
         if (options.frames) {
             for (int frame = 0; frame < *options.frames && world.Step(); ++frame) {

@@ -8,6 +8,7 @@
 #include "content/scenes/battle/BattleField.h"
 #include "content/scenes/battle/BattleHud.h"
 #include "content/scenes/battle/BattlePanels.h"
+#include "content/scenes/battle/BattleTutorial.h"
 #include "content/scenes/battle/RoundScreens.h"
 #include "content/scenes/battle/SideScreens.h"
 #include "content/scenes/battle/TestWidgets.h"
@@ -94,11 +95,12 @@ void BuildBattleScene(Scene&) {
     BuildGoldCounter(hud.transform());
     GameObject& opening =
         ui::MakeOverlayCanvas({.name = "OpeningCanvas", .sortingOrder = OPENING_SORT_ORDER});
-    BuildSideScreens(opening.transform());
+    const SideButtons sides = BuildSideScreens(opening.transform());
     GameObject& ending = ui::MakeOverlayCanvas({.name = "EndingCanvas", .sortingOrder = ENDING_SORT_ORDER});
     BuildRoundResultPanel(ending.transform());
     BuildLevelEndPopups(ending.transform());
     BuildBattleTestWidgets();
+    BuildBattleTutorial(field, sides);
     HookCameraRig();
 }
 

@@ -30,11 +30,12 @@ void BuildHomeScene(Scene&) {
     RectTransform& popups = ui::MakeRect(canvas, {.name = "Popups", .anchors = Anchors::Stretch()});
 
     // The strip first: the bars are drawn over panels sliding in and out.
-    home::BuildPanelStrip(safeArea);
-    home::BuildMenuBar(safeArea);
+    engine::Button& play = home::BuildPanelStrip(safeArea);
+    const home::MenuBar bar = home::BuildMenuBar(safeArea);
     home::BuildTopBar(safeArea);
     home::BuildProgressPopups(popups);
     home::BuildProfilePopups(popups);
+    home::BuildHomeTutorial(bar, play);
 
     safeArea.gameObject().AddComponent<game::NotchSafeArea>();
 }

@@ -31,6 +31,9 @@ struct Finger {
     FingerPhase phase = FingerPhase::Began;
 };
 
+// Finger ids from here up are left to code (scripted play); the device's own stay below.
+inline constexpr int FIRST_SCRIPTED_FINGER = 1 << 20;
+
 // The frame policy the game asks for.
 struct FramePolicy {
     int targetFrameRate = -1;  // -1: platform default
@@ -55,6 +58,11 @@ public:
 
     // The fingers down this frame, with their phases; ended fingers appear once with Ended.
     virtual const std::vector<Finger>& Fingers() const = 0;
+    // Fingers from code beside the device's own, applied by the next PollEvents as real ones
+    // are. Pixel positions, origin bottom-left, y up.
+    virtual void PressFinger(int id, Vector2 position) = 0;
+    virtual void MoveFinger(int id, Vector2 position) = 0;
+    virtual void ReleaseFinger(int id) = 0;
 
     // Focus changes since the last call, oldest first (true: focus gained).
     virtual std::vector<bool> TakeFocusChanges() = 0;

@@ -46,11 +46,12 @@ TEST_F(StartUpFlowTest, FirstRunGoesToTheBattleBehindTheLoadingScreen) {
     EXPECT_EQ(testing_support::ReadBytes(test.dataDir() + "/Resources.kalto"),
               R"({"items":[{"left":"Gold","right":100}]})");
     auto lines = testing_support::AnalyticsLines();
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["name"], "game_launched");
     EXPECT_EQ(lines[0]["properties"]["first_install"], true);
-    EXPECT_EQ(lines[1]["event"], "level_started");  // the battle starts its level as it opens
-    EXPECT_EQ(lines[1]["level"], "1");
+    EXPECT_EQ(lines[1]["name"], "First Tutorial_tutorial_started");  // a first run's battle teaches
+    EXPECT_EQ(lines[2]["event"], "level_started");  // the battle starts its level as it opens
+    EXPECT_EQ(lines[2]["level"], "1");
 }
 
 TEST_F(StartUpFlowTest, AfterTheTutorialBattleStepsTheHomeSceneOpens) {

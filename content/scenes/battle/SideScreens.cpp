@@ -92,7 +92,7 @@ Button& BuildSidePanel(RectTransform& area, const SidePanelDef& def, UIShine*& s
     return button;
 }
 
-void BuildSideChoice(Transform& canvas) {
+SideButtons BuildSideChoice(Transform& canvas) {
     RectTransform& screen = BuildScreen(canvas, "ChoosingSideUIManager");
     RectTransform& area = BuildSafeArea(screen);
     Text& prompt = ui::MakeText(area, {.name = "DescText",
@@ -135,6 +135,7 @@ void BuildSideChoice(Transform& canvas) {
     sides.copShiny = copShine;
     sides.copSprite = "head_cop_rookie";
     sides.proSprite = "head_pro_rookie";
+    return {.cops = &ui::RectOf(cops), .pros = &ui::RectOf(pros)};
 }
 
 struct Entry {
@@ -255,11 +256,12 @@ void BuildVsPanel(Transform& canvas) {
 
 }  // namespace
 
-void BuildSideScreens(Transform& canvas) {
+SideButtons BuildSideScreens(Transform& canvas) {
     GameObject::Create("OpponentSellection").AddComponent<game::OpponentSellection>().leaderboardData =
         &Assets::Get().Leaderboard();
-    BuildSideChoice(canvas);
+    const SideButtons buttons = BuildSideChoice(canvas);
     BuildVsPanel(canvas);
+    return buttons;
 }
 
 }  // namespace content

@@ -5,9 +5,16 @@
 // choice also starts the level.
 
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 
-void BuildSideScreens(engine::Transform& canvas);
+// The two side buttons, which the tutorial pulses.
+struct SideButtons {
+    engine::RectTransform* cops = nullptr;
+    engine::RectTransform* pros = nullptr;
+};
+
+SideButtons BuildSideScreens(engine::Transform& canvas);
 
 }  // namespace content

@@ -33,7 +33,7 @@ struct MenuButtonDef {
     std::string label;
 };
 
-void BuildMenuButton(RectTransform& row, const MenuButtonDef& def) {
+Button& BuildMenuButton(RectTransform& row, const MenuButtonDef& def) {
     Button& button = ui::MakeButton(row, {.name = def.name,
                                           .size = {BUTTON_REST_WIDTH, BUTTON_REST_HEIGHT},
                                           .sprite = "button_blue",
@@ -68,11 +68,12 @@ void BuildMenuButton(RectTransform& row, const MenuButtonDef& def) {
     controller.passiveBG = Sprite("button_blue");
     controller.activeColor = Color::WHITE;
     controller.passiveColor = PASSIVE_TINT;
+    return button;
 }
 
 }  // namespace
 
-game::MenuSelectorManager& BuildMenuBar(RectTransform& safeArea) {
+MenuBar BuildMenuBar(RectTransform& safeArea) {
     RectTransform& bar = ui::MakeRect(safeArea, {.name = "MenuBar",
                                                  .anchors = Anchors::StretchWidthAt(0.0f),
                                                  .pivot = {0.5f, 0.0f},
@@ -97,21 +98,23 @@ game::MenuSelectorManager& BuildMenuBar(RectTransform& safeArea) {
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;
 
-    BuildMenuButton(
+    MenuBar built;
+    built.troop = &BuildMenuButton(
         row,
         {.menu = game::MenuType::Troop, .name = "TroopMenuButton", .icon = "icon_deck", .label = "Troops"});
-    BuildMenuButton(
+    built.play = &BuildMenuButton(
         row,
         {.menu = game::MenuType::Play, .name = "PlayMenuButton", .icon = "icon_play", .label = "Battle"});
-    BuildMenuButton(row, {.menu = game::MenuType::Leaderboard,
-                          .name = "LeaderboardMenuButton",
-                          .icon = "icon_trophy",
-                          .label = "Ranking"});
+    built.leaderboard = &BuildMenuButton(row, {.menu = game::MenuType::Leaderboard,
+                                               .name = "LeaderboardMenuButton",
+                                               .icon = "icon_trophy",
+                                               .label = "Ranking"});
 
     auto& selector = bar.gameObject().AddComponent<game::MenuSelectorManager>();
     selector.currentMenu = game::MenuType::Play;
     selector.holder = row.gameObject();
-    return selector;
+    built.selector = &selector;
+    return built;
 }
 
 void BuildTopBar(RectTransform& safeArea) {

@@ -23,7 +23,7 @@ RectTransform& Panel(RectTransform& strip, const char* name) {
 
 }  // namespace
 
-void BuildPanelStrip(RectTransform& safeArea) {
+Button& BuildPanelStrip(RectTransform& safeArea) {
     RectTransform& strip = ui::MakeRect(safeArea, {.name = "PanelStrip", .anchors = Anchors::Stretch()});
     strip.SetOffsetMin({0, MENU_BAR_HEIGHT});
     strip.SetOffsetMax({0, -TOP_BAR_HEIGHT});
@@ -31,7 +31,7 @@ void BuildPanelStrip(RectTransform& safeArea) {
     RectTransform& play = Panel(strip, "PlayPanel");
     RectTransform& leaderboard = Panel(strip, "LeaderboardPanel");
     BuildTroopPanel(troop);
-    BuildPlayPanel(play);
+    Button& playButton = BuildPlayPanel(play);
     BuildLeaderboardPanel(leaderboard);
 
     auto& switcher = strip.gameObject().AddComponent<game::MenuPanelSwitcher>();
@@ -40,9 +40,10 @@ void BuildPanelStrip(RectTransform& safeArea) {
                       {game::MenuType::Leaderboard, leaderboard}};
     switcher.movementEasing = Ease::OutCubic;
     switcher.movementDuration = 0.35f;
+    return playButton;
 }
 
-void BuildPlayPanel(RectTransform& panel) {
+Button& BuildPlayPanel(RectTransform& panel) {
     ui::MakeImage(panel, {.name = "Crown",
                           .anchors = Anchors::At(0.5f, 0.74f),
                           .size = {260, 260},
@@ -62,6 +63,7 @@ void BuildPlayPanel(RectTransform& panel) {
                                           .fontSize = 110});
     AddPressFeedback(play, game::HapticManager::Haptic::Medium);
     play.gameObject().AddComponent<game::GamePlayLoader>().troopDatabase = &Assets::Get().TroopDatabase();
+    return play;
 }
 
 void BuildLeaderboardPanel(RectTransform& panel) {

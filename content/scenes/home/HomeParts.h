@@ -5,6 +5,10 @@
 
 #include "content/ui/UiBuilder.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 class MenuSelectorManager;
 }
@@ -16,18 +20,27 @@ inline constexpr float MENU_BAR_HEIGHT = 250.0f;
 
 // Profile button, gold counter and settings button.
 void BuildTopBar(engine::RectTransform& safeArea);
+struct MenuBar {
+    game::MenuSelectorManager* selector = nullptr;
+    engine::Button* troop = nullptr;
+    engine::Button* play = nullptr;
+    engine::Button* leaderboard = nullptr;
+};
+
 // The three menu buttons; the Play menu is the start menu.
-game::MenuSelectorManager& BuildMenuBar(engine::RectTransform& safeArea);
-// The strip of panels between the bars, with the panels' contents.
-void BuildPanelStrip(engine::RectTransform& safeArea);
+MenuBar BuildMenuBar(engine::RectTransform& safeArea);
+// The strip of panels between the bars, with the panels' contents; returns the Play button.
+engine::Button& BuildPanelStrip(engine::RectTransform& safeArea);
 
 void BuildTroopPanel(engine::RectTransform& panel);
-void BuildPlayPanel(engine::RectTransform& panel);
+engine::Button& BuildPlayPanel(engine::RectTransform& panel);
 void BuildLeaderboardPanel(engine::RectTransform& panel);
 
 // Troop, assign and new-rank popups.
 void BuildProgressPopups(engine::RectTransform& popups);
 // Profile, name, settings and toast popups.
 void BuildProfilePopups(engine::RectTransform& popups);
+// The tutorial's last step: a hand on the Troop menu button, Play and the other tabs held off.
+void BuildHomeTutorial(const MenuBar& bar, engine::Button& play);
 
 }  // namespace content::home

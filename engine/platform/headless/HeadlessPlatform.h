@@ -45,9 +45,9 @@ public:
     // Pixel positions, origin bottom-left, y up. A finger shows Began on the frame of its press
     // and Ended on the frame of its release, then is gone; an action on a finger that already
     // began or ended this frame waits for the next frame.
-    void PressFinger(int id, Vector2 position);
-    void MoveFinger(int id, Vector2 position);
-    void ReleaseFinger(int id);
+    void PressFinger(int id, Vector2 position) override;
+    void MoveFinger(int id, Vector2 position) override;
+    void ReleaseFinger(int id) override;
     // Every finger down ends as Canceled (the system took the touch away).
     void CancelAllFingers() { fingers_.CancelAll(); }
     void QueueFocusChange(bool focused);

@@ -316,7 +316,7 @@ int SdlPlatform::FingerIdFor(long long touchFinger, bool create) {
     if (auto it = touchFingers_.find(touchFinger); it != touchFingers_.end()) return it->second;
     if (!create) return 0;
     const int id = nextTouchFinger_++;
-    if (nextTouchFinger_ > 1'000'000) nextTouchFinger_ = 1;
+    if (nextTouchFinger_ >= FIRST_SCRIPTED_FINGER) nextTouchFinger_ = 1;  // the ids above are code's
     touchFingers_[touchFinger] = id;
     return id;
 }

@@ -73,10 +73,11 @@ public:
     void SetTextInputHandler(TextInputHandler handler);
     bool IsTextInputActive() const { return textInputActive_; }
 
-    // Input from code, applied with the next PollEvents like real events (scripted play).
-    void PressFinger(int id, Vector2 position) { fingers_.Press(id, position); }
-    void MoveFinger(int id, Vector2 position) { fingers_.Move(id, position); }
-    void ReleaseFinger(int id) { fingers_.Release(id); }
+    // Input from code beside the mouse and the touch screen, applied with the next PollEvents
+    // like real events (scripted play); ids from FIRST_SCRIPTED_FINGER up.
+    void PressFinger(int id, Vector2 position) override { fingers_.Press(id, position); }
+    void MoveFinger(int id, Vector2 position) override { fingers_.Move(id, position); }
+    void ReleaseFinger(int id) override { fingers_.Release(id); }
     void RequestQuit() { quitRequested_ = true; }
 
     // The last drawn frame at the logical size; empty before the first Present.

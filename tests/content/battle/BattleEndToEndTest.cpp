@@ -128,9 +128,18 @@ protected:
         ASSERT_TRUE(test.RunUntil([&] { return test.world().activeScene().buildIndex() == 1; }, 600));
     }
 
+    // The analytics lines but the tutorial's, which its own tests follow.
+    static std::vector<engine::Json> LevelLines() {
+        std::vector<engine::Json> lines = testing_support::AnalyticsLines();
+        std::erase_if(lines, [](const engine::Json& line) {
+            return line.contains("name") &&
+                   line["name"].get<std::string>().find("_tutorial_") != std::string::npos;
+        });
+        return lines;
+    }
     static std::vector<std::string> AnalyticsEvents() {
         std::vector<std::string> events;
-        for (const engine::Json& line : testing_support::AnalyticsLines()) {
+        for (const engine::Json& line : LevelLines()) {
             events.push_back(line["event"] == "custom" ? line["name"].get<std::string>()
                                                        : line["event"].get<std::string>());
         }
@@ -158,7 +167,7 @@ TEST_F(BattleEndToEndTest, AWonLevelPaysRecordsAndAdvancesOnceThenGoesHome) {
     EXPECT_EQ(File("Resources"), R"({"items":[{"left":"Gold","right":150}]})");
     EXPECT_EQ(AnalyticsEvents(),
               (std::vector<std::string>{"game_launched", "level_started", "level_finished"}));
-    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
+    const std::vector<engine::Json> lines = LevelLines();
     EXPECT_EQ(lines[1]["level"], "1");
     EXPECT_EQ(lines[2]["completed"], true);
     EXPECT_EQ(lines[2]["dimensions"][0], "level_1");
@@ -181,7 +190,7 @@ TEST_F(BattleEndToEndTest, ALostLevelPaysItsGoldOnceAndLeavesTheProgressThenGoes
     EXPECT_EQ(File("Resources"), R"({"items":[{"left":"Gold","right":110}]})");
     EXPECT_EQ(AnalyticsEvents(),
               (std::vector<std::string>{"game_launched", "level_started", "level_finished"}));
-    const std::vector<engine::Json> lines = testing_support::AnalyticsLines();
+    const std::vector<engine::Json> lines = LevelLines();
     EXPECT_EQ(lines[2]["completed"], false);
     EXPECT_EQ(lines[2]["dimensions"][0], "level_1");
     EXPECT_EQ(test.log().CountContaining("Can't end game"), 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Prefs.h"
 #include "game/battle/level/LevelStatusManager.h"
 #include "game/battle/popups/ExpDisplayer.h"
 #include "game/battle/popups/FailPopup.h"
@@ -26,6 +27,7 @@ using testing_support::ReadBytes;
 class BattleLevelEndTest : public BattleFlowTest {
 protected:
     void SetUp() override {
+        engine::Prefs::SetInt("_tutorialIndex", 5);  // a returning player: no tutorial events
         BattleFlowTest::SetUp();
         test.RunFrames(3);  // the level starts two frames after the scene's first
         ASSERT_TRUE(game::GameManager::instance->isLevelActive);
