@@ -173,19 +173,33 @@ size_t BattlePlayer::ChooseCard(const std::vector<CharSlotController*>& cards) {
     if (candidates.empty()) {
         for (size_t i = 0; i < cards.size(); ++i) candidates.push_back(i);
     }
-    return candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(random_)];
+    return candidates[Draw(candidates.size())];
+}
+
+std::optional<BattlePlayer::AreaTap> BattlePlayer::DrawArea(
+    Sight& sight, engine::GameObject* (*control)(const PlayerCharacterAreaController&)) {
+    std::vector<AreaTap> ready;
+    for (PlayerCharacterAreaController* area : PlayerAreas()) {
+        engine::GameObject* object = control(*area);
+        if (!object || !object->activeInHierarchy()) continue;
+        if (auto at = sight.TapPoint(*object)) ready.push_back({area, *at});
+    }
+    if (ready.empty()) return std::nullopt;
+    return ready[Draw(ready.size())];
+}
+
+size_t BattlePlayer::Draw(size_t count) {
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random_);
 }
 
 std::optional<PlayerMove> BattlePlayer::PlacePick(Sight& sight) {
     const CharacterPlaceHandler* placement = CharacterPlaceHandler::instance.Get();
     if (!placement || !placement->currentSelectedCharacter) return std::nullopt;
-    std::vector<std::pair<PlayerCharacterAreaController*, engine::Vector2>> open;
-    for (PlayerCharacterAreaController* area : PlayerAreas()) {
-        if (!area->fieldSpawnInput || !area->fieldSpawnInput->gameObject().activeInHierarchy()) continue;
-        if (auto at = sight.TapPoint(area->fieldSpawnInput->gameObject())) open.emplace_back(area, *at);
-    }
-    if (open.empty()) return std::nullopt;
-    const auto& [area, at] = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(random_)];
+    const std::optional<AreaTap> tap = DrawArea(sight, [](const PlayerCharacterAreaController& area) {
+        return area.fieldSpawnInput ? &area.fieldSpawnInput->gameObject() : nullptr;
+    });
+    if (!tap) return std::nullopt;
+    const auto& [area, at] = *tap;
     const bool upward = std::bernoulli_distribution(0.5)(random_);
     const engine::Vector2 to = at + engine::Vector2{0, upward ? PLACE_DRAG_PIXELS : -PLACE_DRAG_PIXELS};
     const std::string line = "placed " + KindName(placement->currentSelectedCharacter) + " x" +
@@ -198,13 +212,11 @@ std::optional<PlayerMove> BattlePlayer::PlacePick(Sight& sight) {
 std::optional<PlayerMove> BattlePlayer::SelectSquad(Sight& sight) {
     const DragManager* aim = DragManager::instance.Get();
     if (!PlayersTurn() || !aim || aim->isActive) return std::nullopt;
-    std::vector<std::pair<PlayerCharacterAreaController*, engine::Vector2>> ready;
-    for (PlayerCharacterAreaController* area : PlayerAreas()) {
-        if (!area->button || !area->button->gameObject().activeInHierarchy()) continue;
-        if (auto at = sight.TapPoint(area->button->gameObject())) ready.emplace_back(area, *at);
-    }
-    if (ready.empty()) return std::nullopt;
-    const auto& [area, at] = ready[std::uniform_int_distribution<size_t>(0, ready.size() - 1)(random_)];
+    const std::optional<AreaTap> tap = DrawArea(sight, [](const PlayerCharacterAreaController& area) {
+        return area.button ? &area.button->gameObject() : nullptr;
+    });
+    if (!tap) return std::nullopt;
+    const auto& [area, at] = *tap;
     const std::string line = "selected area " + std::to_string(AreaNumber(*area)) + " (" +
                              KindName(area->characterSO) + ", " + std::to_string(LiveUnits(*area)) +
                              " units)";
@@ -229,8 +241,7 @@ std::optional<PlayerMove> BattlePlayer::Aim(Sight&) {
     }
     if (!shooter || targets.empty()) return std::nullopt;
 
-    const auto& [target, point] =
-        targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random_)];
+    const auto& [target, point] = targets[Draw(targets.size())];
     const int number = int(std::find(opposing.begin(), opposing.end(), target) - opposing.begin()) + 1;
     AimRules rules{.minSpeed = aim->minLaunchSpeed,
                    .maxSpeed = aim->maxLaunchSpeed,

@@ -57,6 +57,15 @@ private:
     std::optional<PlayerMove> SelectSquad(Sight& sight);
     std::optional<PlayerMove> Aim(Sight& sight);
 
+    struct AreaTap {
+        PlayerCharacterAreaController* area;
+        engine::Vector2 at;
+    };
+    // One of the player's areas whose `control` is shown and ready for a tap, drawn at random.
+    std::optional<AreaTap> DrawArea(Sight& sight,
+                                    engine::GameObject* (*control)(const PlayerCharacterAreaController&));
+    // An index below `count`, drawn at random.
+    size_t Draw(size_t count);
     size_t ChooseCard(const std::vector<CharSlotController*>& cards);
     // Where the volley should come down: over the area's live units, just inside its hit box.
     static std::optional<engine::Vector2> AimPoint(const EnemyCharacterAreaController& area);

@@ -194,7 +194,9 @@ void AutoplayRunTest::ExpectTheStoresToHoldWhatTheFinishedLevelsEarned() const {
             }
         } else {
             gold += level.failRewards[0].amount;
-            if (told) EXPECT_EQ(std::stoi(values[1]), level.failRewards[0].amount);
+            if (told) {
+                EXPECT_EQ(std::stoi(values[1]), level.failRewards[0].amount);
+            }
         }
     }
 

@@ -235,9 +235,11 @@ TEST_F(TutorialHomeTest, TheFifthStepHoldsPlayAndTheOtherTabsUntilTheTroopMenuOp
     for (const auto& button : tutorial.deActivedButtons) EXPECT_TRUE(button->interactable);
     EXPECT_EQ(TutorialEvents(),
               (std::vector<std::string>{"Fifth Tutorial_tutorial_started", "Fifth Tutorial_tutorial_ended"}));
+    // The tutorial's object goes 0.1 s after it finished; the hand stays, faded out.
+    game::TutorialHand& hand = *tutorial.tutorialHand;
     test.RunSeconds(0.5);
-    EXPECT_EQ(HandAlpha(*tutorial.tutorialHand), 0.0f);
-    EXPECT_EQ(Tutorial(), nullptr);  // removed 0.1 s after it finished
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_EQ(HandAlpha(hand), 0.0f);
 }
 
 // One saved progress in one scene.
