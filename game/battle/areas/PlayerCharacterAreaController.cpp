@@ -173,7 +173,7 @@ void PlayerCharacterAreaController::SetTutorialHand() {
 }
 
 void PlayerCharacterAreaController::HideTutorialHand() {
-    if (characterSO) return;
+    // Whatever kind the area has now: the pick the hint pointed at may have just landed here.
     if (tutorialHand) tutorialHand->Hide();
     if (tutorialText) tutorialText->gameObject().SetActive(false);
 }

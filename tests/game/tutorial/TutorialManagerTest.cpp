@@ -62,10 +62,9 @@ protected:
         BattleFlowTest::SetUp();
     }
 
-    // The placement hints of the areas still without units (the others keep what they had).
+    // Whether any area shows its placement hint, the area the last pick landed in included.
     bool AreaHandsShown() const {
         for (auto* area : playerAreas) {
-            if (area->characterSO) continue;
             if (area->tutorialText && area->tutorialText->gameObject().activeSelf()) return true;
         }
         return false;
