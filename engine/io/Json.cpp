@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -16,24 +18,6 @@ constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 // Objects up to this size find duplicate member names by a scan; larger ones keep an index.
 constexpr size_t SCANNED_OBJECT_SIZE = 16;
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
 
 // The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0.
 size_t Utf8SequenceLength(std::string_view bytes) {

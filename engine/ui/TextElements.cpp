@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -17,24 +19,6 @@ bool IsLowSurrogate(char32_t c) {
 
 bool IsContinuation(std::string_view text, size_t index) {
     return index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 // Visits each text element as [begin, end) byte offsets.
