@@ -2,11 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Shader.h"
-#include "engine/tween/Tweens.h"
 #include "game/framework/rendering/KaltoShaderExtensions.h"
 #include "game/framework/rendering/KaltoShaderUtilities.h"
+#include "game/framework/rendering/MaterialTweens.h"
 
 namespace game {
 
@@ -69,55 +68,21 @@ float CharacterSpriteMaterialOverrider::GetPulse() const {
     return overriddenMaterial->GetFloat(Toon::pulse);
 }
 
-engine::Tweener<float>& CharacterSpriteMaterialOverrider::AnimateFloat(
-    float from, float to, float duration, void (CharacterSpriteMaterialOverrider::*set)(float)) {
-    // The tween keeps its own value; targeting this component ends it quietly with it.
-    auto value = std::make_shared<float>(from);
-    return engine::Tweens::To<float>(
-        this, [value] { return *value; },
-        [this, value, set](float v) {
-            *value = v;
-            (this->*set)(v);
-        },
-        to, duration);
-}
-
 engine::Tweener<float>& CharacterSpriteMaterialOverrider::AnimateAlpha(float to, float duration) {
-    return AnimateFloat(GetAlpha(), to, duration, &CharacterSpriteMaterialOverrider::SetAlpha);
+    return TweenMaterialFloat(*this, GetAlpha(), to, duration, &CharacterSpriteMaterialOverrider::SetAlpha);
 }
 
 engine::Tweener<float>& CharacterSpriteMaterialOverrider::AnimateTint(const engine::Color& to,
                                                                       float duration) {
-    const engine::Color from = GetTint();
-    auto factor = std::make_shared<float>(0.0f);
-    return engine::Tweens::To<float>(
-        this, [factor] { return *factor; },
-        [this, factor, from, to](float t) {
-            *factor = t;
-            SetTint(from + (to - from) * engine::Mathf::Clamp01(t));
-        },
-        1.0f, duration);
+    return TweenMaterialColor(*this, GetTint(), to, duration, &CharacterSpriteMaterialOverrider::SetTint);
 }
 
 engine::Tweener<float>& CharacterSpriteMaterialOverrider::AnimatePulse(float from, float to, float duration) {
-    return AnimateFloat(from, to, duration, &CharacterSpriteMaterialOverrider::SetPulse);
+    return TweenMaterialFloat(*this, from, to, duration, &CharacterSpriteMaterialOverrider::SetPulse);
 }
 
 void CharacterSpriteMaterialOverrider::TriggerPulse(int count, float delay) {
-    if (pulseRoutine.IsRunning()) StopCoroutine(pulseRoutine);
-    pulseRoutine = engine::Coroutine{};
-    engine::Coroutine started = StartCoroutine(PulseRoutine(count, delay));
-    if (started.IsRunning()) pulseRoutine = started;
-}
-
-engine::Routine CharacterSpriteMaterialOverrider::PulseRoutine(int count, float delay) {
-    for (int i = 0; i < count; ++i) {
-        SetPulse(1.0f);
-        co_await engine::Seconds{delay};
-        SetPulse(0.0f);
-        co_await engine::Seconds{delay};
-    }
-    pulseRoutine = engine::Coroutine{};
+    RestartMaterialPulse(*this, count, delay);
 }
 
 }  // namespace game

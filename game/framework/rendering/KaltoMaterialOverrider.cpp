@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/Tweens.h"
 #include "game/framework/rendering/KaltoShaderExtensions.h"
 #include "game/framework/rendering/KaltoShaderUtilities.h"
+#include "game/framework/rendering/MaterialTweens.h"
 
 namespace game {
 
@@ -134,68 +134,33 @@ void KaltoMaterialOverrider::ApplyDefaultOutlineProperties() {
     SetOutlineAlpha(outlineAlpha);
 }
 
-engine::Tweener<float>& KaltoMaterialOverrider::AnimateFloat(float from, float to, float duration,
-                                                             void (KaltoMaterialOverrider::*set)(float)) {
-    // The tween keeps its own value; targeting this component ends it quietly with it.
-    auto value = std::make_shared<float>(from);
-    return engine::Tweens::To<float>(
-        this, [value] { return *value; },
-        [this, value, set](float v) {
-            *value = v;
-            (this->*set)(v);
-        },
-        to, duration);
-}
-
 engine::Tweener<float>& KaltoMaterialOverrider::AnimateAlpha(float to, float duration) {
-    return AnimateFloat(GetAlpha(), to, duration, &KaltoMaterialOverrider::SetAlpha);
+    return TweenMaterialFloat(*this, GetAlpha(), to, duration, &KaltoMaterialOverrider::SetAlpha);
 }
 
 engine::Tweener<float>& KaltoMaterialOverrider::AnimateExposure(float to, float duration) {
-    return AnimateFloat(GetExposure(), to, duration, &KaltoMaterialOverrider::SetExposure);
+    return TweenMaterialFloat(*this, GetExposure(), to, duration, &KaltoMaterialOverrider::SetExposure);
 }
 
 engine::Tweener<float>& KaltoMaterialOverrider::AnimateTint(const engine::Color& to, float duration) {
-    const engine::Color from = GetTint();
-    auto factor = std::make_shared<float>(0.0f);
-    return engine::Tweens::To<float>(
-        this, [factor] { return *factor; },
-        [this, factor, from, to](float t) {
-            *factor = t;
-            SetTint(from + (to - from) * engine::Mathf::Clamp01(t));
-        },
-        1.0f, duration);
+    return TweenMaterialColor(*this, GetTint(), to, duration, &KaltoMaterialOverrider::SetTint);
 }
 
 engine::Tweener<float>& KaltoMaterialOverrider::AnimateOutlineThickness(float from, float to,
                                                                         float duration) {
-    return AnimateFloat(from, to, duration, &KaltoMaterialOverrider::SetOutlineThickness);
+    return TweenMaterialFloat(*this, from, to, duration, &KaltoMaterialOverrider::SetOutlineThickness);
 }
 
 engine::Tweener<float>& KaltoMaterialOverrider::AnimateOutlineAlpha(float from, float to, float duration) {
-    return AnimateFloat(from, to, duration, &KaltoMaterialOverrider::SetOutlineAlpha);
+    return TweenMaterialFloat(*this, from, to, duration, &KaltoMaterialOverrider::SetOutlineAlpha);
 }
 
 engine::Tweener<float>& KaltoMaterialOverrider::AnimatePulse(float from, float to, float duration) {
-    return AnimateFloat(from, to, duration, &KaltoMaterialOverrider::SetPulse);
+    return TweenMaterialFloat(*this, from, to, duration, &KaltoMaterialOverrider::SetPulse);
 }
 
 void KaltoMaterialOverrider::TriggerPulse(int count, float delay) {
-    // "_pulse" stays where the stopped routine left it.
-    if (pulseRoutine.IsRunning()) StopCoroutine(pulseRoutine);
-    pulseRoutine = engine::Coroutine{};
-    engine::Coroutine started = StartCoroutine(PulseRoutine(count, delay));
-    if (started.IsRunning()) pulseRoutine = started;
-}
-
-engine::Routine KaltoMaterialOverrider::PulseRoutine(int count, float delay) {
-    for (int i = 0; i < count; ++i) {
-        SetPulse(1.0f);
-        co_await engine::Seconds{delay};
-        SetPulse(0.0f);
-        co_await engine::Seconds{delay};
-    }
-    pulseRoutine = engine::Coroutine{};
+    RestartMaterialPulse(*this, count, delay);
 }
 
 }  // namespace game

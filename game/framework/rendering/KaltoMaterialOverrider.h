@@ -71,11 +71,6 @@ public:
 
     // "_pulse" 1 then 0, each held `delay` scaled seconds, `count` times; restarts a running one.
     void TriggerPulse(int count, float delay);
-
-private:
-    engine::Routine PulseRoutine(int count, float delay);
-    engine::Tweener<float>& AnimateFloat(float from, float to, float duration,
-                                         void (KaltoMaterialOverrider::*set)(float));
 };
 
 }  // namespace game
