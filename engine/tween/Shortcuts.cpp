@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/VectorMath.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -175,6 +176,12 @@ Tweener<Vector3>& TweenScale(Transform& transform, Vector3 end, float duration) 
 }
 Tweener<Vector3>& TweenScale(Transform& transform, float uniformEnd, float duration) {
     return TweenScale(transform, Vector3(uniformEnd), duration);
+}
+Tweener<Vector3>& TweenScalePulse(Transform& transform, float from, float to, float seconds) {
+    return TweenScale(transform, to, seconds)
+        .From(Vector3(from))
+        .SetEase(Ease::InOutCubic)
+        .SetLoops(INFINITE_LOOPS, LoopType::Yoyo);
 }
 Tweener<float>& TweenScaleX(Transform& transform, float end, float duration) {
     return TweenAxis(transform, end, duration, 0, LocalScale, SetLocalScale);

@@ -30,6 +30,9 @@ Tweener<Vector3>& TweenScale(Transform& transform, float uniformEnd, float durat
 Tweener<float>& TweenScaleX(Transform& transform, float end, float duration);
 Tweener<float>& TweenScaleY(Transform& transform, float end, float duration);
 Tweener<float>& TweenScaleZ(Transform& transform, float end, float duration);
+// A uniform scale swinging from `from` to `to` and back for ever, `seconds` each way, easing in
+// and out: the pulse that draws the eye to a control.
+Tweener<Vector3>& TweenScalePulse(Transform& transform, float from, float to, float seconds);
 
 // Euler targets in degrees; quaternion targets take the shortest way.
 Tweener<Vector3>& TweenRotation(Transform& transform, Vector3 endDegrees, float duration,

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/battle/areas/PlayerCharacterAreaController.h"
 #include "game/battle/hand/TutorialHand.h"
@@ -70,10 +69,8 @@ bool TroopMenuOpen() {
 }
 
 engine::TweenHandle Pulse(engine::RectTransform& button) {
-    return engine::TweenScale(button, TutorialManager::PULSE_TO, TutorialManager::PULSE_SECONDS)
-        .From(engine::Vector3(TutorialManager::PULSE_FROM))
-        .SetEase(engine::Ease::InOutCubic)
-        .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
+    return engine::TweenScalePulse(button, TutorialManager::PULSE_FROM, TutorialManager::PULSE_TO,
+                                   TutorialManager::PULSE_SECONDS);
 }
 
 }  // namespace

@@ -81,10 +81,8 @@ void PlayerCharacterAreaController::OpenArea(CharacterSO* sO, int) {
     if (fieldSpawnInput) fieldSpawnInput->gameObject().SetActive(true);
     if (!fieldImg) return;
     boingTween.Kill();
-    boingTween = engine::TweenScale(fieldImg->transform(), FIELD_PULSE_TO, FIELD_PULSE_SECONDS)
-                     .From(engine::Vector3(FIELD_PULSE_FROM))
-                     .SetEase(engine::Ease::InOutCubic)
-                     .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
+    boingTween =
+        engine::TweenScalePulse(fieldImg->transform(), FIELD_PULSE_FROM, FIELD_PULSE_TO, FIELD_PULSE_SECONDS);
 }
 
 void PlayerCharacterAreaController::CloseArea() {

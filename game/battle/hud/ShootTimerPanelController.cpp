@@ -47,10 +47,7 @@ void ShootTimerPanelController::PopInPanel() {
     }
     clockLoopTween.Kill();
     if (clockIcon) {
-        clockLoopTween = engine::TweenScale(*clockIcon, CLOCK_TO, CLOCK_SECONDS)
-                             .From(engine::Vector3(CLOCK_FROM))
-                             .SetEase(engine::Ease::InOutCubic)
-                             .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
+        clockLoopTween = engine::TweenScalePulse(*clockIcon, CLOCK_FROM, CLOCK_TO, CLOCK_SECONDS);
     }
 }
 

@@ -92,10 +92,8 @@ void TurnUIManager::SetTurnFill(int currentTurn, int totalTurn) {
     } else {
         if (turnMaxText) {
             turnMaxText->gameObject().SetActive(true);
-            loopTween = engine::TweenScale(turnMaxText->transform(), PULSE_TO, PULSE_SECONDS)
-                            .From(engine::Vector3(PULSE_FROM))
-                            .SetEase(engine::Ease::InOutCubic)
-                            .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
+            loopTween =
+                engine::TweenScalePulse(turnMaxText->transform(), PULSE_FROM, PULSE_TO, PULSE_SECONDS);
         }
         currentTurn = totalTurn;
     }

@@ -99,10 +99,8 @@ void CharacterSellectionPopup::ShowCharacterSelectionPanel() {
     }
     clockLoopTween.Kill();
     if (clockIcon) {
-        clockLoopTween = engine::TweenScale(*clockIcon, CLOCK_PULSE_HIGH, CLOCK_PULSE_SECONDS)
-                             .From(engine::Vector3(CLOCK_PULSE_LOW))
-                             .SetEase(engine::Ease::InOutCubic)
-                             .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
+        clockLoopTween =
+            engine::TweenScalePulse(*clockIcon, CLOCK_PULSE_LOW, CLOCK_PULSE_HIGH, CLOCK_PULSE_SECONDS);
     }
     if (selectionDot && selectionDotHolder) {
         for (int i = 0; i < PICKS_PER_ROUND; ++i) {
