@@ -58,24 +58,23 @@ public:
 
     bool IsReady() const { return renderer_.IsReady(); }
 
+    // A text as it shows now: its layout on screen, and the clip a mask above it sets.
+    struct ShownText {
+        const engine::Text* text = nullptr;
+        engine::TextLayout layout;
+        bool clipped = false;
+        engine::Rect clip;
+    };
+
     // What fails on the screen the world shows now, one line each, headed by `screenName`.
     std::vector<std::string> Check(engine::World& world, const std::string& screenName) {
         std::vector<std::string> findings;
-        auto* ui = world.FindSystem<engine::UISystem>();
-        auto* render = world.FindSystem<engine::RenderSystem>();
-        if (!ui || !renderer_.IsReady()) return {screenName + ": nothing to audit"};
-        const std::vector<engine::Camera*> drawn =
-            render ? render->DrawnCameras() : std::vector<engine::Camera*>{};
+        if (!world.FindSystem<engine::UISystem>() || !renderer_.IsReady())
+            return {screenName + ": nothing to audit"};
         std::map<engine::GameObject*, engine::Rect> controls;
-        for (const engine::UICanvasBatch& batch : ui->CollectDrawBatches()) {
-            const bool world = batch.renderMode == engine::RenderMode::WorldSpace;
-            if (world &&
-                (!batch.camera || std::find(drawn.begin(), drawn.end(), batch.camera) == drawn.end()))
-                continue;
-            std::unique_ptr<engine::ViewProjector> view;
-            if (world) view = std::make_unique<engine::ViewProjector>(*batch.camera);
-            Audit(batch, view.get(), screenName, controls, findings);
-        }
+        ForEachBatch(world, [&](const engine::UICanvasBatch& batch, const engine::ViewProjector* view) {
+            Audit(batch, view, screenName, controls, findings);
+        });
         for (const auto& [handler, area] : controls) {
             const engine::Vector2 least = MinimumFor(*handler);
             const float longSide = std::max(area.width, area.height),
@@ -87,6 +86,21 @@ public:
             }
         }
         return findings;
+    }
+
+    // Every visible text of the screen the world shows now, exempt ones too.
+    std::vector<ShownText> Texts(engine::World& world) {
+        std::vector<ShownText> texts;
+        if (!renderer_.IsReady()) return texts;
+        ForEachBatch(world, [&](const engine::UICanvasBatch& batch, const engine::ViewProjector* view) {
+            for (const engine::UIDrawItem& item : batch.items) {
+                const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
+                if (!text || item.color.a <= 0.0f || !OnScreen(item, view).visible) continue;
+                ShownText shown{text, Layout(*text, item, view), item.clipped, item.clipRect};
+                if (!shown.layout.lines.empty()) texts.push_back(std::move(shown));
+            }
+        });
+        return texts;
     }
 
 private:
@@ -121,15 +135,38 @@ private:
         }
     }
 
+    // The canvases drawn now, each with the camera that draws it (nullptr for an overlay).
+    template <class F>
+    static void ForEachBatch(engine::World& world, F&& visit) {
+        auto* ui = world.FindSystem<engine::UISystem>();
+        auto* render = world.FindSystem<engine::RenderSystem>();
+        if (!ui) return;
+        const std::vector<engine::Camera*> drawn =
+            render ? render->DrawnCameras() : std::vector<engine::Camera*>{};
+        for (const engine::UICanvasBatch& batch : ui->CollectDrawBatches()) {
+            if (batch.renderMode != engine::RenderMode::WorldSpace) {
+                visit(batch, nullptr);
+            } else if (batch.camera && std::find(drawn.begin(), drawn.end(), batch.camera) != drawn.end()) {
+                const engine::ViewProjector view(*batch.camera);
+                visit(batch, &view);
+            }
+        }
+    }
+
+    engine::TextLayout Layout(const engine::Text& text, const engine::UIDrawItem& item,
+                              const engine::ViewProjector* view) {
+        engine::Rect rect;
+        engine::TextStyle style;
+        if (!engine::CanvasDrawer::TextOnScreen(text, item, view, rect, style)) return {};
+        engine::SceneRenderer& drawer = *renderer_.sceneRenderer();
+        return drawer.text().Arrange(drawer.sprites(), text.Runs(), rect, style);
+    }
+
     void CheckText(const engine::Text& text, const engine::UIDrawItem& item,
                    const engine::ViewProjector* view, const engine::Rect* panel,
                    const std::string& screenName, std::vector<std::string>& findings) {
         if (text.text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-        engine::Rect rect;
-        engine::TextStyle style;
-        if (!engine::CanvasDrawer::TextOnScreen(text, item, view, rect, style)) return;
-        engine::SceneRenderer& drawer = *renderer_.sceneRenderer();
-        const engine::TextLayout layout = drawer.text().Arrange(drawer.sprites(), text.Runs(), rect, style);
+        const engine::TextLayout layout = Layout(text, item, view);
         if (layout.lines.empty()) return;
         const std::string name =
             screenName + ": text " + PathOf(text.gameObject()) + " \"" + text.text + "\"";

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/popups/FailPopup.h"
 #include "game/battle/popups/WinPopup.h"
 #include "tests/content/battle/BattleFlowTest.h"
@@ -41,6 +42,18 @@ TEST_F(BattleScreenshotsTest, TheOpeningAndADealAreDrawn) {
     TapCard(1);
     test.RunSeconds(0.6);
     Shoot("deal_placing");
+}
+
+TEST_F(BattleScreenshotsTest, TheTurnBannersAreDrawnWhileTheyOpenAndClose) {
+    HideOpeningScreens();
+    game::TurnUIManager::instance->ShowPanel();
+    test.RunSeconds(1.0);
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Player);
+    test.RunSeconds(0.3);
+    Shoot("turn_banner_opening");
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Enemy);
+    test.RunSeconds(game::TurnUIManager::BANNER_HOLD_SECONDS + 0.3);
+    Shoot("turn_banner_closing");
 }
 
 TEST_F(BattleScreenshotsTest, TheLevelsEndPopupsAreDrawnInFront) {
