@@ -100,6 +100,10 @@ TEST_F(ScreenAuditCheckerTest, FindsSmallControlsSmallTextsAndTextsOutOfTheirPan
     engine::Text& wide = MakeText("Wide", panel, {150, 50}, {300, 100}, "Far too wide for the panel", 40);
     wide.wrapping = false;
     MakeText("Hidden", panel, {150, 50}, {300, 100}, "Faded out", 10).color.a = 0.0f;
+    // A name an opaque lock drawn over it hides is not one to read.
+    engine::Transform& card = MakeImage("Card", canvas, {540, 1000}, {300, 100}).transform();
+    MakeText("Name", card, {150, 50}, {300, 100}, "Hidden name", 10);
+    MakeImage("Lock", card, {150, 50}, {300, 100});
     engine::Transform& debug = MakeCanvas("DebugCanvas").transform();
     MakeButton("Tiny", debug, {900, 100}, {10, 10});
 

@@ -9,7 +9,8 @@
 // - a text to read (visible, non-empty) shows its font at least `minTextHeight` pixels high,
 //   its lines lie inside its panel (the nearest drawn image above it that holds the text's
 //   centre), its clip and the screen, and its lines break only between words. A text a scroll
-//   view shows only in part is checked once scrolled into view.
+//   view shows only in part is checked once scrolled into view; one an opaque image drawn later
+//   hides is not checked.
 //
 // Objects below an exempt name are not for the player and are left out.
 
@@ -71,9 +72,20 @@ public:
         std::vector<std::string> findings;
         if (!world.FindSystem<engine::UISystem>() || !renderer_.IsReady())
             return {screenName + ": nothing to audit"};
-        std::map<engine::GameObject*, engine::Rect> controls;
+        covers_.clear();
+        int order = 0;
         ForEachBatch(world, [&](const engine::UICanvasBatch& batch, const engine::ViewProjector* view) {
-            Audit(batch, view, screenName, controls, findings);
+            for (const engine::UIDrawItem& item : batch.items) {
+                ++order;
+                if (!dynamic_cast<const engine::Image*>(item.graphic) || item.color.a < OPAQUE) continue;
+                if (const Shown shown = OnScreen(item, view); shown.visible)
+                    covers_.push_back({shown.rect, order, &item.graphic->gameObject()});
+            }
+        });
+        std::map<engine::GameObject*, engine::Rect> controls;
+        order = 0;
+        ForEachBatch(world, [&](const engine::UICanvasBatch& batch, const engine::ViewProjector* view) {
+            Audit(batch, view, order, screenName, controls, findings);
         });
         for (const auto& [handler, area] : controls) {
             const engine::Vector2 least = MinimumFor(*handler);
@@ -104,16 +116,26 @@ public:
     }
 
 private:
+    // An image this opaque hides what it covers.
+    static constexpr float OPAQUE = 0.99f;
+
     struct Shown {
         engine::Rect rect;
         bool visible = false;
     };
+    // An opaque image on screen, and its place in the drawing order.
+    struct Cover {
+        engine::Rect rect;
+        int order = 0;
+        const engine::GameObject* object = nullptr;
+    };
 
-    void Audit(const engine::UICanvasBatch& batch, const engine::ViewProjector* view,
+    void Audit(const engine::UICanvasBatch& batch, const engine::ViewProjector* view, int& order,
                const std::string& screenName, std::map<engine::GameObject*, engine::Rect>& controls,
                std::vector<std::string>& findings) {
         std::map<const engine::GameObject*, engine::Rect> panels;
         for (const engine::UIDrawItem& item : batch.items) {
+            ++order;
             if (!item.graphic || item.color.a <= 0.0f) continue;
             engine::GameObject& object = item.graphic->gameObject();
             const Shown shown = OnScreen(item, view);
@@ -129,7 +151,7 @@ private:
                 if (item.clipped && !Inside(shown.rect, item.clipRect) &&
                     object.GetComponentInParent<engine::ScrollRect>())
                     continue;
-                CheckText(*text, item, view, Panel(object, shown.rect.Center(), panels), screenName,
+                CheckText(*text, item, view, order, Panel(object, shown.rect.Center(), panels), screenName,
                           findings);
             }
         }
@@ -163,11 +185,11 @@ private:
     }
 
     void CheckText(const engine::Text& text, const engine::UIDrawItem& item,
-                   const engine::ViewProjector* view, const engine::Rect* panel,
+                   const engine::ViewProjector* view, int order, const engine::Rect* panel,
                    const std::string& screenName, std::vector<std::string>& findings) {
         if (text.text.find_first_not_of(" \t\r\n") == std::string::npos) return;
         const engine::TextLayout layout = Layout(text, item, view);
-        if (layout.lines.empty()) return;
+        if (layout.lines.empty() || IsCovered(text.gameObject(), layout.bounds, order)) return;
         const std::string name =
             screenName + ": text " + PathOf(text.gameObject()) + " \"" + text.text + "\"";
         if (layout.fontSize + 0.5f < rules_.minTextHeight) {
@@ -242,6 +264,19 @@ private:
         return handler;
     }
 
+    // Whether an opaque image drawn later (and not part of the object) hides all of `bounds`:
+    // a text under it is not one to read.
+    bool IsCovered(const engine::GameObject& object, const engine::Rect& bounds, int order) const {
+        for (const Cover& cover : covers_) {
+            if (cover.order <= order || !Inside(bounds, cover.rect)) continue;
+            bool below = false;
+            for (const engine::Transform* up = &cover.object->transform(); up && !below; up = up->parent())
+                below = &up->gameObject() == &object;
+            if (!below) return true;
+        }
+        return false;
+    }
+
     // The nearest drawn image above the object that holds `centre`.
     static const engine::Rect* Panel(const engine::GameObject& object, engine::Vector2 centre,
                                      const std::map<const engine::GameObject*, engine::Rect>& panels) {
@@ -303,6 +338,7 @@ private:
     }
 
     ScreenAuditRules rules_;
+    std::vector<Cover> covers_;
     engine::Vector2Int screen_;
     engine::OffscreenRenderer renderer_;
 };
