@@ -10,7 +10,8 @@
 //   its lines lie inside its panel (the nearest drawn image above it that holds the text's
 //   centre), its clip and the screen, and its lines break only between words. A text a scroll
 //   view shows only in part is checked once scrolled into view; one an opaque image drawn later
-//   hides is not checked.
+//   hides is not checked, except that no text of a world-space canvas lies under a panel of an
+//   overlay.
 //
 // Objects below an exempt name are not for the player and are left out.
 
@@ -77,9 +78,11 @@ public:
         ForEachBatch(world, [&](const engine::UICanvasBatch& batch, const engine::ViewProjector* view) {
             for (const engine::UIDrawItem& item : batch.items) {
                 ++order;
-                if (!dynamic_cast<const engine::Image*>(item.graphic) || item.color.a < OPAQUE) continue;
+                if (!dynamic_cast<const engine::Image*>(item.graphic) || item.color.a < PANEL) continue;
                 if (const Shown shown = OnScreen(item, view); shown.visible)
-                    covers_.push_back({shown.rect, order, &item.graphic->gameObject()});
+                    covers_.push_back(
+                        {shown.rect, order, &item.graphic->gameObject(), item.color.a >= OPAQUE,
+                         !view && !Inside({0, 0, float(screen_.x), float(screen_.y)}, shown.rect)});
             }
         });
         std::map<engine::GameObject*, engine::Rect> controls;
@@ -116,8 +119,10 @@ public:
     }
 
 private:
-    // An image this opaque hides what it covers.
+    // An image this opaque hides what it covers; one of an overlay half as opaque, smaller than
+    // the screen (not a backdrop), is a panel a text of the world must not lie under.
     static constexpr float OPAQUE = 0.99f;
+    static constexpr float PANEL = 0.5f;
 
     struct Shown {
         engine::Rect rect;
@@ -128,6 +133,8 @@ private:
         engine::Rect rect;
         int order = 0;
         const engine::GameObject* object = nullptr;
+        bool opaque = false;
+        bool overlayPanel = false;
     };
 
     void Audit(const engine::UICanvasBatch& batch, const engine::ViewProjector* view, int& order,
@@ -190,6 +197,15 @@ private:
         if (text.text.find_first_not_of(" \t\r\n") == std::string::npos) return;
         const engine::TextLayout layout = Layout(text, item, view);
         if (layout.lines.empty() || IsCovered(text.gameObject(), layout.bounds, order)) return;
+        // A text of the world under a panel of the screen's overlay is hidden by mistake.
+        if (view) {
+            for (const Cover& cover : covers_) {
+                if (cover.overlayPanel && cover.order > order && cover.rect.Overlaps(layout.bounds)) {
+                    findings.push_back(screenName + ": text " + PathOf(text.gameObject()) + " \"" +
+                                       text.text + "\" lies under " + PathOf(*cover.object));
+                }
+            }
+        }
         const std::string name =
             screenName + ": text " + PathOf(text.gameObject()) + " \"" + text.text + "\"";
         if (layout.fontSize + 0.5f < rules_.minTextHeight) {
@@ -268,7 +284,7 @@ private:
     // a text under it is not one to read.
     bool IsCovered(const engine::GameObject& object, const engine::Rect& bounds, int order) const {
         for (const Cover& cover : covers_) {
-            if (cover.order <= order || !Inside(bounds, cover.rect)) continue;
+            if (!cover.opaque || cover.order <= order || !Inside(bounds, cover.rect)) continue;
             bool below = false;
             for (const engine::Transform* up = &cover.object->transform(); up && !below; up = up->parent())
                 below = &up->gameObject() == &object;
