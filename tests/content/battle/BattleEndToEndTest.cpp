@@ -42,30 +42,6 @@ protected:
         return ReadBytes(test.dataDir() + "/" + store + ".kalto");
     }
 
-    // The round's five picks: each deal's first card, placed on the area that takes its kind.
-    void PickTheRound() {
-        while (!Turns().isPlayerReadyToFight) {
-            ASSERT_TRUE(
-                test.RunUntil([] { return Turns().isPlayerReadyToFight || !Selection().slots.empty(); },
-                              FRAMES_PER_SECOND * 10));
-            if (Turns().isPlayerReadyToFight) break;
-            ASSERT_TRUE(WaitForTappableCards());
-            const size_t slot = Selection().slots.size() - 1;
-            game::CharacterSO* kind = Selection().slots[slot]->characterSO;
-            TapCard(slot);
-            game::PlayerCharacterAreaController* home = nullptr;
-            for (auto* area : playerAreas) {
-                if (area->isAreaHasCharacter && area->characterSO == kind) home = area;
-            }
-            if (home) continue;  // joined its area inside the tap
-            for (auto* area : playerAreas) {
-                if (!area->isAreaHasCharacter && !home) home = area;
-            }
-            test.RunSeconds(0.3);  // the cards shrink away
-            PlaceOn(*home);
-        }
-    }
-
     // A player's turn: a squad aims at the fullest opposing area and fires.
     void PlayOurTurn(testing_support::Screenshots* pictures) {
         if (!AimAtTheFullestArea()) return;

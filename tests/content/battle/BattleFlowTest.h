@@ -4,6 +4,7 @@
 // its screens: the side tap, card taps and placement drags.
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/core/Prefab.h"
@@ -85,6 +86,32 @@ protected:
     void PlaceOn(const game::PlayerCharacterAreaController& area) {
         const engine::Vector2 from = OnScreen(area.transform().position());
         test.Drag(from, from + engine::Vector2{0, 260}, 12);
+    }
+
+    // The round's five picks: each deal's last card, placed on the area that takes its kind;
+    // `beforeDrag` runs before each placement drag.
+    void PickTheRound(const std::function<void()>& beforeDrag = {}) {
+        while (!Turns().isPlayerReadyToFight) {
+            ASSERT_TRUE(
+                test.RunUntil([] { return Turns().isPlayerReadyToFight || !Selection().slots.empty(); },
+                              600));  // ten seconds
+            if (Turns().isPlayerReadyToFight) break;
+            ASSERT_TRUE(WaitForTappableCards());
+            const size_t slot = Selection().slots.size() - 1;
+            game::CharacterSO* kind = Selection().slots[slot]->characterSO;
+            TapCard(slot);
+            game::PlayerCharacterAreaController* home = nullptr;
+            for (auto* area : playerAreas) {
+                if (area->isAreaHasCharacter && area->characterSO == kind) home = area;
+            }
+            if (home) continue;  // joined its area inside the tap
+            for (auto* area : playerAreas) {
+                if (!area->isAreaHasCharacter && !home) home = area;
+            }
+            test.RunSeconds(0.3);  // the cards shrink away
+            if (beforeDrag) beforeDrag();
+            PlaceOn(*home);
+        }
     }
 };
 

@@ -5,8 +5,12 @@
 
 #include <string>
 
+#include "game/battle/characters/CharacterHealthController.h"
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/popups/FailPopup.h"
 #include "game/battle/popups/WinPopup.h"
+#include "game/battle/round/SectionManager.h"
+#include "game/battle/turns/FightManager.h"
 #include "tests/content/battle/BattleFlowTest.h"
 #include "tests/support/Screenshots.h"
 
@@ -41,6 +45,81 @@ TEST_F(BattleScreenshotsTest, TheOpeningAndADealAreDrawn) {
     TapCard(1);
     test.RunSeconds(0.6);
     Shoot("deal_placing");
+}
+
+TEST_F(BattleScreenshotsTest, TheTurnBannersAreDrawnWhileTheyOpenAndClose) {
+    HideOpeningScreens();
+    game::TurnUIManager::instance->ShowPanel();
+    test.RunSeconds(1.0);
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Player);
+    test.RunSeconds(0.3);
+    Shoot("turn_banner_opening");
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Enemy);
+    test.RunSeconds(game::TurnUIManager::BANNER_HOLD_SECONDS + 0.3);
+    Shoot("turn_banner_closing");
+}
+
+// A round as either side plays it: the VS panel, a deal, the placement, the player's turns with
+// their select buttons, the aim, the hits of a volley and the round's result.
+TEST_F(BattleScreenshotsTest, ARoundIsDrawnForEitherSide) {
+    for (const game::CharType side : {game::CharType::Cops, game::CharType::Pros}) {
+        SCOPED_TRACE(int(side));
+        if (side == game::CharType::Pros) SetUp();
+        const std::string prefix = side == game::CharType::Cops ? "cops_" : "pros_";
+        ChooseSide(side);
+        test.RunSeconds(1.45);
+        Shoot(prefix + "vs_panel");
+        ASSERT_TRUE(test.RunUntil([] { return Selection().isActive; }, 900));
+        test.RunSeconds(0.3);
+        Shoot(prefix + "vs_reveal_end");
+        ASSERT_TRUE(WaitForTappableCards());
+        test.RunSeconds(0.5);
+        Shoot(prefix + "deal");
+        bool placingShown = false;
+        PickTheRound([&] {
+            if (placingShown) return;
+            test.RunSeconds(0.3);
+            Shoot(prefix + "placing");
+            placingShown = true;
+        });
+        ASSERT_TRUE(test.RunUntil([] { return Turns().currentTurn != TurnType::None; }, 900));
+        const int round = game::FightManager::instance->FightCount;
+        auto decided = [round] {
+            return game::SectionManager::instance->isLevelOver ||
+                   game::FightManager::instance->FightCount != round ||
+                   game::SectionManager::instance->canvasVisibility->alpha.targetValue > 0.5f;
+        };
+        bool hitShown = false;
+        for (int playerTurns = 1; playerTurns <= 40; ++playerTurns) {
+            ASSERT_TRUE(
+                test.RunUntil([&] { return decided() || Turns().currentTurn == TurnType::Player; }, 60 * 30));
+            if (decided()) break;
+            WaitForView();
+            test.RunSeconds(0.4);
+            if (playerTurns <= 2) Shoot(prefix + "player_turn_" + std::to_string(playerTurns));
+            if (!AimAtTheFullestArea()) continue;
+            test.RunSeconds(1.0);
+            if (playerTurns == 1) Shoot(prefix + "player_aim");
+            test.Release();
+            for (int frame = 0; frame < 600 && !hitShown; ++frame) {
+                test.RunFrames(1);
+                for (game::CharacterHealthController* unit :
+                     engine::FindObjectsOfType<game::CharacterHealthController>()) {
+                    if (!unit->damageTextPanel || !unit->damageTextPanel->gameObject().activeInHierarchy())
+                        continue;
+                    test.RunSeconds(0.25);
+                    Shoot(prefix + "hit_texts");
+                    hitShown = true;
+                    break;
+                }
+            }
+            ASSERT_TRUE(
+                test.RunUntil([&] { return decided() || Turns().currentTurn != TurnType::Player; }, 60 * 30));
+        }
+        ASSERT_TRUE(decided());
+        test.RunSeconds(1.2);
+        Shoot(prefix + "round_result");
+    }
 }
 
 TEST_F(BattleScreenshotsTest, TheLevelsEndPopupsAreDrawnInFront) {
