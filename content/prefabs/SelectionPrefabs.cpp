@@ -19,8 +19,8 @@ using battle::TEXT_DARK;
 namespace {
 
 constexpr Vector2 BADGE_SIZE{210.0f, 210.0f};
-constexpr Vector2 BADGE_POSITION{-180.0f, 440.0f};
-constexpr Vector2 DOT_SIZE{56.0f, 56.0f};
+constexpr Vector2 BADGE_POSITION{150.0f, 440.0f};
+constexpr Vector2 DOT_SIZE{64.0f, 64.0f};
 // The rarity label starts below its home and rises into it.
 constexpr float RARITY_LABEL_START_Y = -34.0f;
 
@@ -141,8 +141,8 @@ void FillCard(GameObject& root) {
 
 void FillBadge(GameObject& root) {
     RectTransform& badge = ui::RectOf(root);
-    // In the popup's lower right corner, clear of the player's fields.
-    badge.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    // In the popup's lower left corner, clear of the player's fields and their labels.
+    badge.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     badge.SetAnchoredPosition(BADGE_POSITION);
     badge.SetSizeDelta(BADGE_SIZE);
     badge.SetLocalScale(Vector3(0.0f));
@@ -171,9 +171,15 @@ void FillDot(GameObject& root) {
     dot.SetSprite("circle");
     dot.color = battle::DOT_EMPTY;
     dot.raycastTarget = false;
+    // A light rim keeps the dark dot apart from dark ground.
+    ui::MakeImage(root, {.name = "Rim",
+                         .anchors = Anchors::Stretch(),
+                         .sprite = "ring",
+                         .color = battle::DOT_RIM,
+                         .raycastTarget = false});
     Image& full = ui::MakeImage(root, {.name = "Full",
                                        .anchors = Anchors::Stretch(),
-                                       .size = {-10, -10},
+                                       .size = {-16, -16},
                                        .active = false,
                                        .sprite = "circle",
                                        .color = battle::DOT_FULL,

@@ -2,6 +2,7 @@
 
 #include "content/ui/UiBuilder.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UIOutline.h"
 #include "game/battle/characters/CharController.h"
 #include "game/battle/characters/CharacterHealthController.h"
 #include "game/framework/view/CameraLooker.h"
@@ -14,7 +15,9 @@ namespace {
 
 const Color HEALTH_FILL{0.35f, 0.85f, 0.35f, 1.0f};
 const Color HEALTH_BACK{0.1f, 0.1f, 0.12f, 0.85f};
-const Color HIT_TEXT{1.0f, 0.62f, 0.55f, 1.0f};
+// White in a black rim: one of the two stands out on any ground, light or dark.
+const Color HIT_TEXT{1.0f, 1.0f, 1.0f, 1.0f};
+const Color HIT_TEXT_RIM{0.0f, 0.0f, 0.0f, 1.0f};
 // Canvas pixels in world units: the hit text reads large over the field.
 constexpr float BAR_PIXEL = 0.012f;
 constexpr float TEXT_PIXEL = 0.02f;
@@ -43,8 +46,11 @@ GameObject& MakeHitTextPanel(Transform& unit) {
                                               .pixelSize = TEXT_PIXEL,
                                               .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
-    ui::MakeText(canvas,
-                 {.name = "HitText", .anchors = Anchors::Stretch(), .fontSize = 84, .color = HIT_TEXT});
+    Text& text = ui::MakeText(
+        canvas, {.name = "HitText", .anchors = Anchors::Stretch(), .fontSize = 92, .color = HIT_TEXT});
+    UIOutline& rim = text.gameObject().AddComponent<UIOutline>();
+    rim.effectColor = HIT_TEXT_RIM;
+    rim.distance = 5.0f;
     canvas.SetActive(false);
     return canvas;
 }

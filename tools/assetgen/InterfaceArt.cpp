@@ -44,6 +44,19 @@ void DrawCard(Raster& raster, const Rgba& frame, const Rgba& frameDark, const Rg
     }
 }
 
+// A spawn area's ground marking, tinted by its side in use: a painted rim with rounded
+// corners, a thin line inside it and a light wash over the ground, edged dark so it reads on
+// light ground as on dark.
+void DrawFieldZone(Raster& raster) {
+    const Shape outer = RoundRect({6, 6}, {122, 122}, 30);
+    const Shape inside = RoundRect({16, 16}, {112, 112}, 20);
+    raster.Fill(Subtract(outer.Offset(2.5f), inside.Offset(-2.5f)), OUTLINE.WithAlpha(0.5f));
+    raster.Fill(Subtract(outer, inside), WHITE);
+    raster.Fill(inside.Offset(-2.5f), WHITE.WithAlpha(0.3f));
+    raster.Fill(Subtract(RoundRect({25, 25}, {103, 103}, 12), RoundRect({28, 28}, {100, 100}, 9)),
+                WHITE.WithAlpha(0.55f));
+}
+
 // An on/off switch: a pill with its knob at the left (off) or the right (on).
 void DrawSwitch(Raster& raster, const Rgba& track, float knobX) {
     const Shape pill = Capsule({50, 50}, {150, 50}, 42);
@@ -92,6 +105,7 @@ std::vector<SpriteRecipe> InterfaceSprites() {
     }));
     recipes.push_back(Sliced("panel_light", 128, 128, panelBorder,
                              [](Raster& r) { DrawPanel(r, Hex(0xEEF3FA), Hex(0xD5DEEA), 1.0f); }));
+    recipes.push_back(Sliced("field_zone", 128, 128, {40, 40, 40, 40}, DrawFieldZone));
     recipes.push_back(Sliced("card_common", 256, 360, cardBorder,
                              [](Raster& r) { DrawCard(r, Hex(0xB8C0CC), Hex(0x8A93A3), Hex(0xF2F4F7)); }));
     recipes.push_back(Sliced("card_uncommon", 256, 360, cardBorder,

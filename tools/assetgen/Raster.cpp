@@ -71,6 +71,16 @@ void Raster::Paint(const std::function<Rgba(Vec2 pixel)>& color) {
     }
 }
 
+void Raster::Mask(const Shape& shape) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Vec2 design{(float(x) + 0.5f - offset_.x) / scale_, (float(y) + 0.5f - offset_.y) / scale_};
+            const float coverage = std::clamp(0.5f - shape.distance(design) * scale_, 0.0f, 1.0f);
+            pixels_[size_t(y) * size_t(width_) + size_t(x)].a *= coverage;
+        }
+    }
+}
+
 bool Raster::SavePng(const std::string& path) const {
     std::vector<uint8_t> bytes(pixels_.size() * 4);
     for (size_t i = 0; i < pixels_.size(); ++i) {

@@ -40,6 +40,8 @@ public:
     void FillGradient(const Shape& shape, const Rgba& top, const Rgba& bottom);
     // Any colour per pixel (pixel centres), composited over.
     void Paint(const std::function<Rgba(Vec2 pixel)>& color);
+    // Keeps only what lies inside the shape: every pixel's opacity times its coverage.
+    void Mask(const Shape& shape);
 
     bool SavePng(const std::string& path) const;
 

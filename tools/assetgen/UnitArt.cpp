@@ -244,6 +244,12 @@ std::vector<SpriteRecipe> UnitSprites() {
                                    const Vec2 focus = vehicle ? Vec2{64, 80} : Vec2{64, 44};
                                    raster.SetView(scale, Vec2{48, vehicle ? 46.0f : 52.0f} - focus * scale);
                                    DrawUnit(raster, troop, palette, vehicle ? 4.0f : 2.0f);
+                                   // A soldier's bust is a round portrait: no edge cut flat and
+                                   // no weapon past the round frame it is shown in.
+                                   if (!vehicle) {
+                                       raster.SetView(1.0f);
+                                       raster.Mask(Circle({48, 48}, 46));
+                                   }
                                }});
         }
     }

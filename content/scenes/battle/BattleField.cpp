@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/prefabs/AimTemplates.h"
+#include "content/prefabs/BattleScreenStyle.h"
 #include "content/prefabs/UnitTemplate.h"
 #include "content/scenes/ObjectBuilder.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/UIOutline.h"
 #include "game/battle/aiming/DragIndicatorUIController.h"
 #include "game/battle/aiming/DragManager.h"
 #include "game/battle/aiming/ShootManager.h"
@@ -20,6 +22,7 @@
 #include "game/battle/hand/TutorialHand.h"
 #include "game/battle/opponent/EnemyCharacterAreaController.h"
 #include "game/battle/opponent/EnemyShootHandler.h"
+#include "game/battle/sides/SideColouring.h"
 #include "game/battle/spawning/CharacterSpawnPointHandler.h"
 #include "game/battle/spawning/EnemyCharacterSpawner.h"
 #include "game/battle/spawning/PlayerCharacterSpawner.h"
@@ -43,6 +46,13 @@ constexpr float GRID_SPACING = 1.1f;
 constexpr float GRID_HALF_X = (GRID_COLUMNS - 1) * GRID_SPACING * 0.5f;
 constexpr float GRID_HALF_Z = (GRID_ROWS - 1) * GRID_SPACING * 0.5f;
 constexpr float CANVAS_PIXEL = 0.01f;
+// The labels beside an area read at phone size through the field view: about 0.9 screen pixels
+// per canvas pixel on the farthest area.
+constexpr float LABEL_PIXEL = 0.02f;
+constexpr Vector2 LABEL_CANVAS_SIZE{300, 110};
+constexpr Vector2 SELECT_SIZE{196, 96};
+// Between the grid's edge and the labels, room for the units standing at that edge.
+constexpr float LABEL_GAP = 1.3f;
 constexpr float COUNT_PIXEL = 0.022f;
 // Around the grid's points: along the line less, so that neighbouring fields stay apart.
 constexpr float FIELD_MARGIN_X = 0.8f;
@@ -77,10 +87,9 @@ constexpr float DRAG_LINE_WIDTH = 0.25f;
 constexpr float DRAG_LINE_LENGTH = 4.0f;
 const Color DRAG_LINE_COLOUR{1.0f, 1.0f, 1.0f, 0.7f};
 
-const Color PLAYER_FIELD{0.35f, 0.6f, 1.0f, 0.45f};
-const Color OPPOSING_FIELD{1.0f, 0.42f, 0.35f, 0.45f};
-const Color LABEL_BACK{0.08f, 0.09f, 0.12f, 0.8f};
-const Color PLAYER_FRAME{0.55f, 0.75f, 1.0f, 1.0f};
+// The field markings by side; the sprite holds their translucency.
+const battle::SideColours FIELD_MARKING{{0.4f, 0.66f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.36f, 1.0f}};
+const Color LABEL_BACK{0.08f, 0.09f, 0.12f, 0.9f};
 const Color COUNT_TEXT{1.0f, 0.95f, 0.55f, 1.0f};
 
 struct AreaParts {
@@ -103,8 +112,9 @@ void BuildAreaTrigger(Transform& area, float frontX, float backward) {
 }
 
 // The ground canvas reaches well past its field image: the renderer draws a world canvas by its
-// farthest corner, and the ground must go before every unit standing on it.
-Image& BuildGround(Transform& area, const std::string& name, const Color& tint) {
+// farthest corner, and the ground must go before every unit standing on it. The marking takes
+// the colour of the side it stands for.
+Image& BuildGround(Transform& area, const std::string& name, game::SideColouring& colouring, bool opponent) {
     const Vector2 field{(2 * GRID_HALF_X + FIELD_MARGIN_X) / CANVAS_PIXEL,
                         (2 * GRID_HALF_Z + FIELD_MARGIN_Z) / CANVAS_PIXEL};
     GameObject& canvas = ui::MakeWorldCanvas({.name = name,
@@ -114,21 +124,26 @@ Image& BuildGround(Transform& area, const std::string& name, const Color& tint) 
                                               .size = field + Vector2(2.0f * GROUND_PADDING / CANVAS_PIXEL),
                                               .pixelSize = CANVAS_PIXEL,
                                               .raycaster = false});
-    return ui::MakeImage(canvas, {.name = "FieldImage",
-                                  .size = field,
-                                  .sprite = "panel_light",
-                                  .color = tint,
-                                  .type = Image::Type::Sliced,
-                                  .raycastTarget = false});
+    Image& marking = ui::MakeImage(canvas, {.name = "FieldImage",
+                                            .size = field,
+                                            .sprite = "field_zone",
+                                            .color = opponent ? FIELD_MARKING.pros : FIELD_MARKING.cops,
+                                            .type = Image::Type::Sliced,
+                                            .raycastTarget = false});
+    colouring.graphics.push_back({&marking, FIELD_MARKING.cops, FIELD_MARKING.pros, opponent});
+    return marking;
 }
 
-// Upright beside the area, on the camera's right of it.
+// Upright beside the area, on the camera's right of it, standing on the ground clear of the
+// units at the grid's edge: the kind's icon at its left, the select button or the cooldown at
+// its right.
 Transform& BuildLabels(Transform& area, const std::string& name) {
+    const Vector2 half = LABEL_CANVAS_SIZE * (LABEL_PIXEL * 0.5f);
     GameObject& canvas = ui::MakeWorldCanvas({.name = name,
                                               .parent = &area,
-                                              .position = {0, 0.2f, -(GRID_HALF_Z + 2.0f)},
-                                              .size = {260, 330},
-                                              .pixelSize = CANVAS_PIXEL,
+                                              .position = {0, half.y, -(GRID_HALF_Z + LABEL_GAP + half.x)},
+                                              .size = LABEL_CANVAS_SIZE,
+                                              .pixelSize = LABEL_PIXEL,
                                               .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
     canvas.AddComponent<game::WorldRaycaster>().SortOrder = LABEL_CANVAS_SORT_ORDER;
@@ -137,15 +152,15 @@ Transform& BuildLabels(Transform& area, const std::string& name) {
 
 RectTransform& BuildCooldownPanel(Transform& labels, Text*& text) {
     Image& panel = ui::MakeImage(labels, {.name = "CoolDownPanel",
-                                          .anchors = Anchors::At(0.5f, 0.0f),
-                                          .pivot = {0.5f, 0.0f},
-                                          .size = {240, 80},
+                                          .anchors = Anchors::At(1.0f, 0.5f),
+                                          .pivot = {1.0f, 0.5f},
+                                          .size = {SELECT_SIZE.x, 80},
                                           .sprite = "panel_dark",
                                           .color = LABEL_BACK,
                                           .type = Image::Type::Sliced,
                                           .raycastTarget = false});
     text = &ui::MakeText(
-        panel, {.name = "CooldownText", .anchors = Anchors::Stretch(), .text = "1 turn", .fontSize = 44});
+        panel, {.name = "CooldownText", .anchors = Anchors::Stretch(), .text = "1 turn", .fontSize = 50});
     return ui::RectOf(panel);
 }
 
@@ -180,7 +195,8 @@ game::CharacterSpawnPointHandler& AddGrid(GameObject& area, Transform& start, Tr
     return grid;
 }
 
-game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index) {
+game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index,
+                                                     game::SideColouring& colouring) {
     GameObject& area = objects::MakeObject({.name = "PlayerArea" + std::to_string(index),
                                             .parent = &field,
                                             .position = {-AREA_X[index] + ROOT_FROM_MIDDLE, 0, 0}});
@@ -199,7 +215,7 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
     Transform& dragCamTarget =
         objects::MakeObject({.name = "DragCamTarget", .parent = &root, .position = {0, 1, 0}}).transform();
 
-    Image& fieldImg = BuildGround(root, "FieldCanvas", PLAYER_FIELD);
+    Image& fieldImg = BuildGround(root, "FieldCanvas", colouring, false);
     Transform& ground = *fieldImg.transform().parent();
     ground.gameObject().AddComponent<game::WorldRaycaster>().SortOrder = FIELD_CANVAS_SORT_ORDER;
     // Invisible, but it takes the pointer; the area closes it on its first frame.
@@ -215,32 +231,39 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
 
     Transform& labels = BuildLabels(root, "LabelCanvas");
     Image& icon = ui::MakeImage(labels, {.name = "CharIcon",
-                                         .anchors = Anchors::At(0.5f, 1.0f),
-                                         .pivot = {0.5f, 1.0f},
-                                         .size = {120, 120},
+                                         .anchors = Anchors::At(0.0f, 0.5f),
+                                         .pivot = {0.0f, 0.5f},
+                                         .position = {8, 0},
+                                         .size = {88, 88},
                                          .active = false,
                                          .raycastTarget = false});
-    ui::MakeImage(icon, {.name = "Frame",
-                         .anchors = Anchors::Stretch(),
-                         .size = {16, 16},
-                         .sprite = "ring",
-                         .color = PLAYER_FRAME,
-                         .raycastTarget = false});
+    Image& frame = ui::MakeImage(icon, {.name = "Frame",
+                                        .anchors = Anchors::Stretch(),
+                                        .size = {14, 14},
+                                        .sprite = "ring",
+                                        .color = battle::SIDE_FRAME.cops,
+                                        .raycastTarget = false});
+    colouring.graphics.push_back({&frame, battle::SIDE_FRAME.cops, battle::SIDE_FRAME.pros, false});
+    // Centred on its own point: taps aim at a control's point.
     Button& select = ui::MakeButton(labels, {.name = "SelectButton",
-                                             .position = {0, 5},
-                                             .size = {240, 90},
+                                             .anchors = Anchors::At(1.0f, 0.5f),
+                                             .position = {-SELECT_SIZE.x * 0.5f, 0},
+                                             .size = SELECT_SIZE,
                                              .sprite = "button_green",
                                              .label = "Select",
-                                             .fontSize = 44});
+                                             .fontSize = 50});
     Text* cooldownText = nullptr;
     RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
+    // Shown only while the area is empty, where its icon and button would stand.
     Text& tutorialText = ui::MakeText(labels, {.name = "TutorialText",
-                                               .anchors = Anchors::At(0.5f, 1.0f),
-                                               .position = {0, 60},
-                                               .size = {420, 80},
+                                               .size = {LABEL_CANVAS_SIZE.x, 80},
                                                .active = false,
                                                .text = "Drag to place",
-                                               .fontSize = 40});
+                                               .fontSize = 48,
+                                               .wrapping = false});
+    UIOutline& rim = tutorialText.gameObject().AddComponent<UIOutline>();
+    rim.effectColor = LABEL_BACK;
+    rim.distance = 3.0f;
     Transform& countPanel = BuildCountPanel(root);
     BuildAreaTrigger(area.transform(), ROOT_INSIDE_BOX, -1.0f);
 
@@ -266,7 +289,8 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
 }
 
 game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int index,
-                                                      game::CharacterSpawnPointHandler*& grid) {
+                                                      game::CharacterSpawnPointHandler*& grid,
+                                                      game::SideColouring& colouring) {
     GameObject& area = objects::MakeObject({.name = "OpposingArea" + std::to_string(index),
                                             .parent = &field,
                                             .position = {AREA_X[index] - ROOT_FROM_MIDDLE, 0, 0}});
@@ -299,7 +323,7 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
                              .position = {-AREA_X[index] - AREA_X[2] - GRID_HALF_X - 3.0f, 0, 0}})
             .transform();
 
-    BuildGround(root, "FieldCanvas", OPPOSING_FIELD);
+    BuildGround(root, "FieldCanvas", colouring, true);
     Transform& labels = BuildLabels(root, "LabelCanvas");
     Text* cooldownText = nullptr;
     RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
@@ -383,11 +407,12 @@ FieldView BattleFieldView() {
 
 BattleField BuildBattleField() {
     Transform& field = objects::MakeObject({.name = "Field"}).transform();
+    game::SideColouring& colouring = field.gameObject().AddComponent<game::SideColouring>();
     BattleField built;
-    for (int i = 0; i < 3; ++i) built.playerAreas.emplace_back(&BuildPlayerArea(field, i));
+    for (int i = 0; i < 3; ++i) built.playerAreas.emplace_back(&BuildPlayerArea(field, i, colouring));
     std::vector<game::CharacterSpawnPointHandler*> opposingGrids(3, nullptr);
     for (int i = 0; i < 3; ++i)
-        built.opposingAreas.emplace_back(&BuildOpposingArea(field, i, opposingGrids[size_t(i)]));
+        built.opposingAreas.emplace_back(&BuildOpposingArea(field, i, opposingGrids[size_t(i)], colouring));
     BuildManagers(built, opposingGrids);
     built.bulletCamTarget = &BuildAimAndShot();
     return built;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/BattleScreenStyle.h"
 #include "content/scenes/battle/BattleField.h"
 #include "content/ui/UiBuilder.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "game/battle/hud/RoundInfoPanelController.h"
 #include "game/battle/hud/ShootTimerPanelController.h"
 #include "game/battle/hud/TurnUIManager.h"
+#include "game/battle/sides/SideColouring.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/input/TouchSurface.h"
 #include "game/framework/ui/CanvasVisibilityController.h"
@@ -30,8 +32,6 @@ constexpr float SHOT_TIMER_SHOWN_AFTER = 5.0f;
 constexpr float ARROW_SCALE = 3.0f;
 
 const Color PLATE{0.07f, 0.08f, 0.11f, 0.82f};
-const Color PLAYER_COLOUR{0.35f, 0.62f, 1.0f, 1.0f};
-const Color OPPONENT_COLOUR{1.0f, 0.42f, 0.35f, 1.0f};
 const Color BAR_BACK{0.0f, 0.0f, 0.0f, 0.6f};
 const Color HEART{1.0f, 0.3f, 0.35f, 1.0f};
 const Color HEART_EMPTY{0.2f, 0.2f, 0.24f, 0.9f};
@@ -41,16 +41,19 @@ const Color HINT_BACK{0.07f, 0.08f, 0.11f, 0.75f};
 const Color ARROW{1.0f, 1.0f, 1.0f, 0.85f};
 const Color TIMER_FILL{1.0f, 0.78f, 0.3f, 1.0f};
 
-// One side's plate at the top: name, live count, bar, and the hearts below it.
+// One side's plate at the top: name, live count, bar, and the hearts below it. The icon and
+// the bar's fill wear the side's colour.
 struct Plate {
     Text* name;
     Text* count;
     Slider* bar;
     std::vector<Ref<Image>> hearts;
+    std::vector<Graphic*> sideMarks;
 };
 
-Plate BuildPlate(Transform& parent, const std::string& side, bool left, const Color& colour,
-                 const std::string& name) {
+Plate BuildPlate(Transform& parent, const std::string& side, bool left, const std::string& name) {
+    // Painted by side once the battle starts.
+    const Color& colour = left ? battle::SIDE_BRIGHT.cops : battle::SIDE_BRIGHT.pros;
     const float edge = left ? 0.0f : 1.0f;
     const float inward = left ? 1.0f : -1.0f;
     const TextAnchor nameAlign = left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
@@ -97,6 +100,7 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const Co
                                              .fillColor = colour,
                                              .backColor = BAR_BACK,
                                              .value = 1.0f});
+    built.sideMarks = {&icon, built.bar->fillRect->gameObject().GetComponent<Image>()};
     for (int i = 0; i < HEARTS_PER_SIDE; ++i) {
         Image& slot = ui::MakeImage(plate, {.name = side + "Heart" + std::to_string(i),
                                             .anchors = Anchors::At(edge, 0.0f),
@@ -138,8 +142,8 @@ RectTransform& BuildBanner(Transform& parent, const std::string& name, const std
 
 void BuildTurnDisplay(Transform& safe) {
     RectTransform& display = ui::MakeRect(safe, {.name = "TurnUIManager", .anchors = Anchors::Stretch()});
-    Plate player = BuildPlate(display, "Player", true, PLAYER_COLOUR, "Player");
-    Plate opponent = BuildPlate(display, "Opponent", false, OPPONENT_COLOUR, "Opponent");
+    Plate player = BuildPlate(display, "Player", true, "Player");
+    Plate opponent = BuildPlate(display, "Opponent", false, "Opponent");
 
     Image& counter = ui::MakeImage(display, {.name = "TurnCounter",
                                              .anchors = Anchors::Top(),
@@ -171,9 +175,19 @@ void BuildTurnDisplay(Transform& safe) {
                                          .text = "Homing shots!",
                                          .fontSize = 40,
                                          .color = LIMIT_TEXT});
-    RectTransform& playerBanner = BuildBanner(display, "PlayerTurnBanner", "Your turn", PLAYER_COLOUR);
+    RectTransform& playerBanner =
+        BuildBanner(display, "PlayerTurnBanner", "Your turn", battle::SIDE_BRIGHT.cops);
     RectTransform& opponentBanner =
-        BuildBanner(display, "OpponentTurnBanner", "Opponent's turn", OPPONENT_COLOUR);
+        BuildBanner(display, "OpponentTurnBanner", "Opponent's turn", battle::SIDE_BRIGHT.pros);
+    player.sideMarks.push_back(playerBanner.gameObject().GetComponent<Image>());
+    opponent.sideMarks.push_back(opponentBanner.gameObject().GetComponent<Image>());
+    game::SideColouring& colouring = display.gameObject().AddComponent<game::SideColouring>();
+    for (const Plate* plate : {&player, &opponent}) {
+        for (Graphic* mark : plate->sideMarks) {
+            colouring.graphics.push_back(
+                {mark, battle::SIDE_BRIGHT.cops, battle::SIDE_BRIGHT.pros, plate == &opponent});
+        }
+    }
 
     display.gameObject().AddComponent<CanvasGroup>();
     display.gameObject().AddComponent<game::CanvasVisibilityController>().startHidden = true;
@@ -248,10 +262,13 @@ void BuildRoundBanner(Transform& safe) {
     banner.roundText = &text;
 }
 
+// The turn's hints sit in the open road between the two sides, clear of the fields' labels.
+constexpr float HINT_Y = 1020.0f;
+
 RectTransform& BuildHint(Transform& parent, const std::string& name, const std::string& text) {
     Image& panel = ui::MakeImage(parent, {.name = name,
                                           .anchors = Anchors::Bottom(),
-                                          .position = {0, 250},
+                                          .position = {0, HINT_Y},
                                           .size = {940, 150},
                                           .active = false,
                                           .sprite = "panel_dark",
@@ -270,15 +287,17 @@ void BuildHints(Transform& safe) {
     RectTransform& select = BuildHint(holder, "SelectPanel", "Tap Select on a squad");
     RectTransform& drag = BuildHint(holder, "DragShootPanel", "Pull back and release to shoot");
     // The hand shows the pull: from the right of the hint back toward its lower left.
-    RectTransform& handSlot = ui::MakeRect(
-        holder,
-        {.name = "TutorialHand", .anchors = Anchors::Bottom(), .position = {220, 560}, .size = {150, 150}});
+    RectTransform& handSlot = ui::MakeRect(holder, {.name = "TutorialHand",
+                                                    .anchors = Anchors::Bottom(),
+                                                    .position = {220, HINT_Y + 310},
+                                                    .size = {150, 150}});
     Image& hand = ui::MakeImage(
         handSlot,
         {.name = "Hand", .anchors = Anchors::Stretch(), .sprite = "icon_hand", .raycastTarget = false});
-    RectTransform& target = ui::MakeRect(
-        holder,
-        {.name = "TutorialTarget", .anchors = Anchors::Bottom(), .position = {-160, 440}, .size = {10, 10}});
+    RectTransform& target = ui::MakeRect(holder, {.name = "TutorialTarget",
+                                                  .anchors = Anchors::Bottom(),
+                                                  .position = {-160, HINT_Y + 190},
+                                                  .size = {10, 10}});
 
     game::TutorialHand& tutorialHand = handSlot.gameObject().AddComponent<game::TutorialHand>();
     tutorialHand.img = &hand;

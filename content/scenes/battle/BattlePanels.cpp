@@ -12,6 +12,7 @@
 #include "game/battle/hud/SelectionDotController.h"
 #include "game/battle/selection/CharacterSellectionPopup.h"
 #include "game/battle/selection/EnemySelectionPopupUp.h"
+#include "game/battle/sides/SideColouring.h"
 #include "game/framework/ui/CanvasVisibilityController.h"
 #include "game/framework/view/NotchSafeArea.h"
 
@@ -26,13 +27,14 @@ namespace {
 constexpr int OPPONENT_DOTS = 3;
 constexpr float SELECTION_SECONDS = 20.0f;
 // The selection's parts, bottom to top, as heights of their centres above the safe area's bottom.
+// The timer and the hint sit in the open road between the two sides, clear of the fields'
+// labels.
 constexpr float DOTS_Y = 110.0f;
 constexpr float CARD_ROW_Y = 420.0f;
-constexpr float TIMER_Y = 745.0f;
-constexpr float HINT_Y = 850.0f;
+constexpr float TIMER_Y = 980.0f;
+constexpr float HINT_Y = 1075.0f;
 const Color TIMER_FILL{1.0f, 0.82f, 0.3f, 1.0f};
 const Color TIMER_BACK{0.0f, 0.0f, 0.0f, 0.5f};
-const Color OPPONENT_VIEW{0.55f, 0.18f, 0.14f, 1.0f};
 
 game::CanvasVisibilityController& AddHiddenFade(GameObject& object) {
     object.AddComponent<CanvasGroup>();
@@ -75,7 +77,7 @@ void BuildSelectionPopup(Transform& area) {
     Image& timer = ui::MakeImage(popup, {.name = "TimerPanel",
                                          .anchors = Anchors::Bottom(),
                                          .position = {0, TIMER_Y},
-                                         .size = {640, 100},
+                                         .size = {640, 84},
                                          .sprite = "panel_dark",
                                          .color = PANEL_SHADE,
                                          .type = Image::Type::Sliced,
@@ -83,7 +85,7 @@ void BuildSelectionPopup(Transform& area) {
     Image& clock = ui::MakeImage(timer, {.name = "ClockIcon",
                                          .anchors = Anchors::At(0.0f, 0.5f),
                                          .position = {62, 0},
-                                         .size = {92, 92},
+                                         .size = {80, 80},
                                          .sprite = "icon_clock",
                                          .raycastTarget = false});
     Slider& slider = ui::MakeProgressBar(timer, {.name = "TimerSlider",
@@ -95,7 +97,7 @@ void BuildSelectionPopup(Transform& area) {
                                                  .backColor = TIMER_BACK,
                                                  .value = 1.0f});
     RectTransform& selectHint = BuildHint(popup, "SelectTroopInfo", "Tap a card to pick a troop");
-    RectTransform& dragHint = BuildHint(popup, "DragToPlaceInfo", "Drag on a blue field to place");
+    RectTransform& dragHint = BuildHint(popup, "DragToPlaceInfo", "Drag on your field to place");
     RectTransform& dots = ui::MakeRect(
         popup,
         {.name = "SelectionDots", .anchors = Anchors::Bottom(), .position = {0, DOTS_Y}, .size = {440, 60}});
@@ -147,12 +149,14 @@ void BuildOpponentPanel(Transform& area) {
                                                .anchors = Anchors::At(0.5f, 1.0f),
                                                .pivot = {0.5f, 1.0f},
                                                .size = {250, 250}});
-    ui::MakeImage(view, {.name = "Window",
-                         .anchors = Anchors::Stretch(),
-                         .size = {-36, -36},
-                         .sprite = "circle",
-                         .color = OPPONENT_VIEW,
-                         .raycastTarget = false});
+    Image& window = ui::MakeImage(view, {.name = "Window",
+                                         .anchors = Anchors::Stretch(),
+                                         .size = {-36, -36},
+                                         .sprite = "circle",
+                                         .color = battle::SIDE_DARK.pros,
+                                         .raycastTarget = false});
+    panel.gameObject().AddComponent<game::SideColouring>().graphics = {
+        {&window, battle::SIDE_DARK.cops, battle::SIDE_DARK.pros, true}};
     ui::MakeImage(view, {.name = "Silhouette",
                          .anchors = Anchors::Stretch(),
                          .size = {-90, -90},

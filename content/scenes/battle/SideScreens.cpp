@@ -11,6 +11,7 @@
 #include "engine/ui/UIShine.h"
 #include "game/battle/sides/ChoosingSideUIManager.h"
 #include "game/battle/sides/OpponentSellection.h"
+#include "game/battle/sides/SideColouring.h"
 #include "game/battle/sides/VSPanelController.h"
 #include "game/framework/input/GameStarter.h"
 #include "game/framework/ui/CanvasVisibilityController.h"
@@ -213,8 +214,13 @@ VsSide BuildVsSide(RectTransform& area, const std::string& name, float y, const 
 void BuildVsPanel(Transform& canvas) {
     RectTransform& screen = BuildScreen(canvas, "VSPanelController");
     RectTransform& area = BuildSafeArea(screen);
-    VsSide opponent = BuildVsSide(area, "OpponentPanel", VS_PANEL_Y, battle::PRO_DARK, "icon_user");
-    VsSide player = BuildVsSide(area, "PlayerPanel", -VS_PANEL_Y, battle::COP_DARK, "icon_user");
+    VsSide opponent = BuildVsSide(area, "OpponentPanel", VS_PANEL_Y, battle::SIDE_DARK.pros, "icon_user");
+    VsSide player = BuildVsSide(area, "PlayerPanel", -VS_PANEL_Y, battle::SIDE_DARK.cops, "icon_user");
+    screen.gameObject().AddComponent<game::SideColouring>().graphics = {
+        {player.panel->gameObject().GetComponent<Image>(), battle::SIDE_DARK.cops, battle::SIDE_DARK.pros,
+         false},
+        {opponent.panel->gameObject().GetComponent<Image>(), battle::SIDE_DARK.cops, battle::SIDE_DARK.pros,
+         true}};
     Image& line = ui::MakeImage(
         area,
         {.name = "Line", .size = {16, 250}, .sprite = "white", .color = GOLD_TEXT, .raycastTarget = false});

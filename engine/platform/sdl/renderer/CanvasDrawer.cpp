@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
+#include "engine/ui/UIOutline.h"
 #include "engine/ui/UIParticleEffect.h"
 #include "engine/ui/UIShine.h"
 
@@ -23,9 +24,43 @@ constexpr float ALIGNED_EPSILON = 0.01f;
 constexpr float GOLDEN_ANGLE_DEGREES = 137.508f;
 // Bands of decreasing strength that make a soft shine edge.
 constexpr int SHINE_LAYERS = 3;
+// Copies of a text round it that make its outline.
+constexpr int OUTLINE_COPIES = 8;
 
 bool Near(float a, float b) {
     return std::fabs(a - b) < ALIGNED_EPSILON;
+}
+
+// The part of a convex polygon inside another convex polygon (`window`, either winding), with
+// texture coordinates carried along the cut edges.
+std::vector<PaintVertex> ClipConvex(std::vector<PaintVertex> polygon, const Vector2 (&window)[4]) {
+    float area = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = window[i], b = window[(i + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float winding = area < 0.0f ? -1.0f : 1.0f;
+    for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
+        const Vector2 a = window[edge], along = window[(edge + 1) % 4] - a;
+        auto side = [&](const PaintVertex& v) {
+            const Vector2 d = v.position - a;
+            return winding * (along.x * d.y - along.y * d.x);
+        };
+        std::vector<PaintVertex> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const PaintVertex& p = polygon[i];
+            const PaintVertex& q = polygon[(i + 1) % polygon.size()];
+            const float sp = side(p), sq = side(q);
+            if (sp >= 0.0f) kept.push_back(p);
+            if ((sp >= 0.0f) != (sq >= 0.0f)) {
+                const float t = sp / (sp - sq);
+                kept.push_back(
+                    {p.position + (q.position - p.position) * t, p.color, p.uv + (q.uv - p.uv) * t});
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
 }
 
 // A mesh that is one screen-aligned rectangle, with texture coordinates that follow its axes,
@@ -128,14 +163,26 @@ void CanvasDrawer::DrawBatch(const UICanvasBatch& batch) {
         view = std::make_unique<ViewProjector>(*batch.camera);
         painter_.PushClip(view->pixelRect());
     }
-    for (const UIDrawItem& item : batch.items) DrawItem(item, view.get());
-    // Particle bursts need no graphic of their own; they draw over the canvas.
+    // A burst on a graphic's object goes right over that graphic, under what is drawn after it
+    // (its children's labels among them); a burst without a graphic draws over the canvas.
+    std::vector<const UIParticleEffect*> bursts;
     if (batch.canvas) {
         for (const UIParticleEffect* effect :
              batch.canvas->gameObject().GetComponentsInChildren<UIParticleEffect>()) {
-            if (effect->isActiveAndEnabled()) DrawParticles(*effect, view.get());
+            if (effect->isActiveAndEnabled()) bursts.push_back(effect);
         }
     }
+    for (const UIDrawItem& item : batch.items) {
+        DrawItem(item, view.get());
+        if (bursts.empty() || !item.graphic) continue;
+        const auto on = std::find_if(bursts.begin(), bursts.end(), [&](const UIParticleEffect* effect) {
+            return &effect->gameObject() == &item.graphic->gameObject();
+        });
+        if (on == bursts.end()) continue;
+        DrawParticles(**on, view.get());
+        bursts.erase(on);
+    }
+    for (const UIParticleEffect* effect : bursts) DrawParticles(*effect, view.get());
     if (view) painter_.PopClip();
 }
 
@@ -254,6 +301,19 @@ void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Colo
     TextStyle style;
     if (!TextOnScreen(text, item, view, screen, style)) return;
     style.color = color;
+    if (const auto* outline = text.GetComponent<UIOutline>(); outline && outline->isActiveAndEnabled()) {
+        TextStyle rim = style;
+        rim.color = outline->effectColor;
+        rim.color.a *= color.a;
+        const float scale = text.fontSize > 0.0f ? style.fontSize / text.fontSize : 1.0f;
+        const float reach = outline->distance * scale;
+        for (int i = 0; i < OUTLINE_COPIES; ++i) {
+            const float angle = float(i) * 2.0f * 3.14159265f / float(OUTLINE_COPIES);
+            const Rect moved{screen.x + reach * std::cos(angle), screen.y + reach * std::sin(angle),
+                             screen.width, screen.height};
+            text_.Draw(painter_, sprites_, text.Runs(), moved, rim);
+        }
+    }
     text_.Draw(painter_, sprites_, text.Runs(), screen, style);
 }
 
@@ -262,6 +322,21 @@ void CanvasDrawer::DrawShine(const UIShine& shine, const UIDrawItem& item, const
     if (progress <= 0.0f || progress >= 1.0f) return;
     Vector2 corners[4];
     if (!ScreenCorners(item, view, corners)) return;
+    // An image's light stays inside its shape (rounded corners and all): the band lights the
+    // image's own triangles, through its texture's opacity.
+    std::vector<PaintVertex> shape;
+    const SpriteImage* mask = nullptr;
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic); image && !image->sprite().empty()) {
+        const UIMesh mesh = image->BuildMesh();
+        const Matrix4x4 model = image->transform().localToWorldMatrix();
+        for (uint32_t index : mesh.indices) {
+            if (index >= mesh.vertices.size()) continue;
+            Vector2 screen;
+            if (!ToScreen(model, mesh.vertices[index].position, view, screen)) return;
+            shape.push_back({screen, Color::WHITE, mesh.vertices[index].uv});
+        }
+        mask = &sprites_.Get(image->sprite().name());
+    }
     // corners: bottom-left, top-left, top-right, bottom-right. The band runs up the element,
     // leaning by its rotation, and sweeps from before the left edge to past the right one.
     const Vector2 across = corners[3] - corners[0], up = corners[1] - corners[0];
@@ -284,7 +359,18 @@ void CanvasDrawer::DrawShine(const UIShine& shine, const UIDrawItem& item, const
         const Vector2 quad[4] = {corners[0] + across * (centre - half), corners[0] + across * (centre + half),
                                  corners[0] + across * (centre + half + lean) + up,
                                  corners[0] + across * (centre - half + lean) + up};
-        painter_.DrawQuad(&sprites_.White(), quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
+        if (!mask) {
+            painter_.DrawQuad(&sprites_.White(), quad, light, {0, 0}, {1, 1}, 1, PaintBlend::Additive);
+            continue;
+        }
+        std::vector<PaintVertex> lit;
+        for (size_t i = 0; i + 2 < shape.size(); i += 3) {
+            const std::vector<PaintVertex> piece = ClipConvex({shape[i], shape[i + 1], shape[i + 2]}, quad);
+            for (size_t k = 1; k + 1 < piece.size(); ++k)
+                lit.insert(lit.end(), {piece[0], piece[k], piece[k + 1]});
+        }
+        for (PaintVertex& vertex : lit) vertex.color = light;
+        painter_.FillTriangles(lit, mask, PaintBlend::Additive);
     }
     painter_.PopClip();
 }
