@@ -85,7 +85,8 @@ int RunGame(const AppOptions& options) {
 
     std::unique_ptr<engine::Platform> platform = MakePlatform(options);
     if (!platform) {
-        std::cerr << "volley: no window could be opened (see the log); use --headless to run without one\n";
+        std::cerr << "volley: no window could be opened; use --headless to run without one, or "
+                     "SDL_VIDEODRIVER=offscreen to draw it offscreen\n";
         return 1;
     }
     bool screenshotWritten = true;

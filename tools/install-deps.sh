@@ -3,7 +3,8 @@
 set -euo pipefail
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
-  nlohmann-json3-dev libglm-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
+  nlohmann-json3-dev libglm-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  libutf8proc-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -10,7 +10,8 @@ inline const engine::Color TEXT_DARK{0.16f, 0.18f, 0.27f, 1.0f};
 inline const engine::Color TEXT_MUTED{0.38f, 0.42f, 0.52f, 1.0f};
 inline const engine::Color TEXT_LIGHT{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Color GOLD_TEXT{1.0f, 0.86f, 0.3f, 1.0f};
-inline const engine::Color LOCK_SHADE{0.06f, 0.07f, 0.14f, 0.96f};
+// Opaque: nothing of the card beneath may show through the lock's text.
+inline const engine::Color LOCK_SHADE{0.06f, 0.07f, 0.14f, 1.0f};
 inline const engine::Color BAR_SHADE{0.05f, 0.07f, 0.16f, 0.55f};
 inline const engine::Color PLAYER_ROW{1.0f, 0.87f, 0.45f, 1.0f};
 

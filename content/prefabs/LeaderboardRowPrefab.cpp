@@ -16,6 +16,9 @@ namespace {
 
 constexpr float SHINE_SECONDS = 1.2f;
 constexpr float SHINE_REST_SECONDS = 1.8f;
+// The medal pictures are 96 pixels square with the disc's centre 14 below the middle.
+constexpr float MEDAL_SIZE = 104.0f;
+constexpr float MEDAL_RAISE = MEDAL_SIZE * 14.0f / 96.0f;
 
 GameObject& Background(ui::Parent row, const std::string& name, const std::string& sprite, Color color) {
     Image& background = ui::MakeImage(row, {.name = name,
@@ -36,8 +39,11 @@ GameObject& Background(ui::Parent row, const std::string& name, const std::strin
 }
 
 void FillRow(GameObject& root) {
+    // The row's point is the middle of its left edge: the board places rows by it, and the
+    // climb's bounce grows the player's row from it, so the rank and the name stay on the board.
     RectTransform& rect = ui::RectOf(root);
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 0.5f});
     rect.SetSizeDelta(home::LEADERBOARD_ROW_SIZE);
 
     GameObject& regular = Background(root, "RegularBG", "panel_light", Color::WHITE);
@@ -47,15 +53,17 @@ void FillRow(GameObject& root) {
                                                 .anchors = Anchors::At(0.0f, 0.5f),
                                                 .position = {90, 0},
                                                 .size = {120, 120}});
+    // Raised so that its disc, not the whole picture with the ribbon, is centred on the rank,
+    // which sits on the name's line.
     Image& medal = ui::MakeImage(holder, {.name = "Medal",
-                                          .anchors = Anchors::Stretch(),
+                                          .position = {0, MEDAL_RAISE},
+                                          .size = {MEDAL_SIZE, MEDAL_SIZE},
                                           .active = false,
                                           .sprite = "icon_medal_gold",
                                           .raycastTarget = false,
                                           .preserveAspect = true});
     Text& rank = ui::MakeText(holder, {.name = "Rank",
                                        .anchors = Anchors::Stretch(),
-                                       .position = {0, -8},
                                        .fontSize = 44,
                                        .color = TEXT_DARK,
                                        .wrapping = false});

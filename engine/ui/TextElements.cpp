@@ -1,5 +1,7 @@
 #include "engine/ui/TextElements.h"
 
+#include <utf8proc.h>
+
 #include <cctype>
 
 #include "engine/core/Utf8.h"
@@ -21,25 +23,35 @@ bool IsContinuation(std::string_view text, size_t index) {
     return index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
 }
 
+// The code point at `index`, moving past it; a surrogate pair written as two encoded halves
+// reads as the code point it stands for.
+char32_t ReadCodePoint(std::string_view text, size_t& index) {
+    const char32_t c = DecodeUtf8(text, index);
+    if (!IsHighSurrogate(c) || index >= text.size()) return c;
+    size_t next = index;
+    const char32_t low = DecodeUtf8(text, next);
+    if (!IsLowSurrogate(low)) return c;
+    index = next;
+    return 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+}
+
 // Visits each text element as [begin, end) byte offsets.
 template <class F>
 void ForEachTextElement(std::string_view text, F&& visit) {
     size_t index = 0;
     size_t elementStart = 0;
-    bool open = false;
-    char32_t previous = 0;
+    utf8proc_int32_t state = 0;
+    utf8proc_int32_t previous = -1;
     while (index < text.size()) {
         const size_t at = index;
-        const char32_t c = DecodeUtf8(text, index);
-        const bool joins = open && (IsCombiningMark(c) || (IsHighSurrogate(previous) && IsLowSurrogate(c)));
-        if (!joins) {
-            if (open) visit(elementStart, at);
+        const auto c = static_cast<utf8proc_int32_t>(ReadCodePoint(text, index));
+        if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, c, &state)) {
+            visit(elementStart, at);
             elementStart = at;
-            open = true;
         }
         previous = c;
     }
-    if (open) visit(elementStart, text.size());
+    if (previous >= 0) visit(elementStart, text.size());
 }
 
 bool StartsWithNoCase(std::string_view text, size_t at, std::string_view word) {
@@ -93,11 +105,6 @@ bool ParseSpriteTag(std::string_view text, size_t at, std::string& name, size_t&
 }
 
 }  // namespace
-
-bool IsCombiningMark(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
-}
 
 char32_t DecodeUtf8(std::string_view text, size_t& index) {
     const auto lead = static_cast<unsigned char>(text[index]);
@@ -195,22 +202,8 @@ std::string SanitizeUtf8(std::string_view text, bool dropControls) {
     out.reserve(text.size());
     size_t index = 0;
     while (index < text.size()) {
-        char32_t c = DecodeUtf8(text, index);
-        if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            // A pair written as two three-byte halves becomes the code point it stands for.
-            size_t next = index;
-            if (IsHighSurrogate(c) && next < text.size()) {
-                const char32_t low = DecodeUtf8(text, next);
-                if (IsLowSurrogate(low)) {
-                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                    index = next;
-                } else {
-                    c = REPLACEMENT;
-                }
-            } else {
-                c = REPLACEMENT;
-            }
-        }
+        char32_t c = ReadCodePoint(text, index);
+        if (IsHighSurrogate(c) || IsLowSurrogate(c)) c = REPLACEMENT;  // a half without its partner
         if (dropControls && (c < 0x20 || c == 0x7F)) continue;
         AppendUtf8(out, c);
     }

@@ -1,6 +1,8 @@
 #pragma once
-// UTF-8 text as the user sees it: runs of text and inline sprites, and text elements (a base
-// character with the combining marks that follow it, or one inline sprite).
+// UTF-8 text as the user sees it: runs of text and inline sprites, and text elements (a
+// character together with its combining marks, or one inline sprite). Text elements are the
+// extended grapheme clusters of Unicode (utf8proc's rules), so a letter keeps its marks, a
+// syllable its vowel signs and an emoji its variation selector.
 
 #include <string>
 #include <string_view>
@@ -21,19 +23,18 @@ struct TextRun {
 // Without rich text, or for anything that is not a well-formed sprite tag, the text stays as is.
 std::vector<TextRun> ParseTextRuns(std::string_view text, bool richText = true);
 
-// Combining marks: U+0300-036F, U+1AB0-1AFF, U+1DC0-1DFF, U+20D0-20FF, U+FE20-FE2F.
-bool IsCombiningMark(char32_t codePoint);
-
 // Reads one code point at `index` and moves past it. Malformed bytes read as U+FFFD, one byte
 // at a time; encoded surrogate halves are returned as they are (so a pair can be recognised).
 char32_t DecodeUtf8(std::string_view text, size_t& index);
 
-// Text elements of plain text.
+// Text elements of plain text. A surrogate pair written as two encoded halves counts as the
+// character it stands for; each malformed byte is an element of its own.
 int CountTextElements(std::string_view text);
 // Text elements of runs: each sprite counts one.
 int CountTextElements(const std::vector<TextRun>& runs);
 
-// The first `maxElements` text elements of `text` (all of it when it has fewer).
+// The first `maxElements` text elements of `text` (all of it when it has fewer): a cut never
+// parts a character from its marks.
 std::string KeepTextElements(std::string_view text, int maxElements);
 // `text` without its last text element.
 std::string RemoveLastTextElement(std::string_view text);

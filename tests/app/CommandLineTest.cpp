@@ -168,8 +168,9 @@ TEST(CommandLineTest, TheReadmeTableListsEveryFlagAsTheHelpDoes) {
 
 class VolleyRunTest : public ::testing::Test {
 protected:
-    app_test::ProcessResult Run(std::vector<std::string> arguments) {
-        return app_test::VolleyProcess::Run(arguments, scratch_.Path());
+    app_test::ProcessResult Run(std::vector<std::string> arguments,
+                                const std::vector<std::string>& unset = {}) {
+        return app_test::VolleyProcess::Run(arguments, scratch_.Path(), unset);
     }
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
@@ -234,6 +235,30 @@ TEST_F(VolleyRunTest, StartUpClearsTheTemporaryFilesOfInterruptedRuns) {
     EXPECT_NE(result.err.find("[Info] Removed 2 temporary files an interrupted run left in " + data_.Path()),
               std::string::npos)
         << result.err;
+}
+
+TEST_F(VolleyRunTest, WithoutADisplayTheGameSaysHowToRunAndExits) {
+    // As on a machine with no display and nothing set up for one: no invisible game that never ends.
+    const std::vector<std::string> noDisplay{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY",
+                                             "XDG_RUNTIME_DIR"};
+    app_test::VolleyProcess game({"--data-dir", data_.Path()}, scratch_.Path(), noDisplay);
+    const auto result = game.WaitAtMost(60.0);
+    ASSERT_FALSE(result.killed) << "an open-ended run went on without a display";
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    const auto lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << lines[0];
+
+    // A bounded run goes on headless, and the offscreen driver, when asked for, draws as before.
+    EXPECT_EQ(Run({"--frames", "2", "--data-dir", data_.Path()}, noDisplay).exitCode, 0);
+    const std::string shot = scratch_.Child("shot.png");
+    const auto offscreen = Run({"--frames", "2", "--screenshot", shot, "--data-dir", data_.Path()},
+                               {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"});
+    EXPECT_EQ(offscreen.exitCode, 0) << offscreen.err;
+    EXPECT_NE(offscreen.err.find("on the offscreen video driver"), std::string::npos) << offscreen.err;
+    EXPECT_TRUE(engine::File::Exists(shot));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the game's executable as a player's shell would, headless and without sound, and keeps
-// what it printed and its exit code.
+// Runs the game's executable as a player's shell would, headless and without sound (unless a
+// test takes those settings out), and keeps what it printed and its exit code.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,10 +21,12 @@ struct ProcessResult {
     std::string err;
 };
 
-// Starts the executable with `arguments`, its output going to files in `scratch`.
+// Starts the executable with `arguments`, its output going to files in `scratch`; the variables
+// named in `unset` are taken out of its environment, after the defaults above are set.
 class VolleyProcess {
 public:
-    VolleyProcess(const std::vector<std::string>& arguments, std::string scratch)
+    VolleyProcess(const std::vector<std::string>& arguments, std::string scratch,
+                  const std::vector<std::string>& unset = {})
         : scratch_(std::move(scratch)) {
         std::vector<std::string> all{VOLLEY_EXECUTABLE};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -41,6 +43,7 @@ public:
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("ALSOFT_DRIVERS", "null", 1);
+            for (const std::string& variable : unset) ::unsetenv(variable.c_str());
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
@@ -77,8 +80,24 @@ public:
         return result_;
     }
 
-    static ProcessResult Run(const std::vector<std::string>& arguments, const std::string& scratch) {
-        VolleyProcess process(arguments, scratch);
+    // Waits, but ends a process that runs past `seconds` (a run that should have stopped by
+    // itself and did not): its result is then marked killed.
+    const ProcessResult& WaitAtMost(double seconds) {
+        for (int waited = 0; pid_ > 0 && !waited_ && waited < int(seconds * 100); ++waited) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                Finish(status);
+                break;
+            }
+            ::usleep(10000);
+        }
+        Kill();
+        return result_;
+    }
+
+    static ProcessResult Run(const std::vector<std::string>& arguments, const std::string& scratch,
+                             const std::vector<std::string>& unset = {}) {
+        VolleyProcess process(arguments, scratch, unset);
         return process.Wait();
     }
 

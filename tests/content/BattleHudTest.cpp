@@ -11,6 +11,7 @@
 #include "game/battle/round/SectionManager.h"
 #include "game/battle/turns/FightManager.h"
 #include "tests/content/BattleTurnScene.h"
+#include "tests/support/ScreenAudit.h"
 
 namespace {
 
@@ -93,6 +94,35 @@ TEST_F(BattleHudTest, EachTurnPlaysItsSidesBannerInThenOutTwoSecondsAfterItsStar
         EXPECT_FLOAT_EQ(other.localScale().x, 0.0f);
         test.RunSeconds(TurnUIManager::BANNER_HOLD_SECONDS + TurnUIManager::BANNER_OUT_SECONDS);
         EXPECT_FLOAT_EQ(shown.localScale().x, 0.0f);
+    }
+}
+
+// The banner opens and closes by its width: its text is squeezed with it and keeps the one line
+// of its full width, inside the banner, on every frame it shows.
+TEST_F(BattleHudTest, ABannersTextKeepsItsOneLineInsideTheBannerOnEveryFrameItOpensAndCloses) {
+    testing_support::ScreenAudit audit({});
+    ASSERT_TRUE(audit.IsReady());
+    Hud().ShowPanel();
+    test.RunSeconds(1.0);
+    for (const TurnType turn : {TurnType::Player, TurnType::Enemy}) {
+        const std::string words = turn == TurnType::Player ? "Your turn" : "Opponent's turn";
+        SCOPED_TRACE(words);
+        Hud().TurnTextActivated(turn);
+        int framesShown = 0;
+        const int frames =
+            int((TurnUIManager::BANNER_HOLD_SECONDS + TurnUIManager::BANNER_OUT_SECONDS) * 60) + 10;
+        for (int frame = 0; frame < frames; ++frame) {
+            test.RunFrames(1);
+            for (const auto& shown : audit.Texts(test.world())) {
+                if (shown.text->text != words) continue;
+                ++framesShown;
+                ASSERT_EQ(shown.layout.lines.size(), 1u) << "frame " << frame;
+                ASSERT_TRUE(shown.clipped);
+                EXPECT_GE(shown.layout.bounds.XMin(), shown.clip.XMin() - 1.0f) << "frame " << frame;
+                EXPECT_LE(shown.layout.bounds.XMax(), shown.clip.XMax() + 1.0f) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(framesShown, frames - 20);  // all but the frames it is closed
     }
 }
 

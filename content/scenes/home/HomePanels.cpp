@@ -82,11 +82,16 @@ void BuildLeaderboardPanel(RectTransform& panel) {
     ui::RectOf(view).SetOffsetMin({30, 20});
     ui::RectOf(view).SetOffsetMax({-30, -110});
     view.gameObject().AddComponent<RectMask2D>();
+    // Rows hang from the holder's top-left corner by the middle of their left edge (see
+    // LeaderboardRowPrefab), so the focus point sits on that edge too.
+    const float rowsLeft = -LEADERBOARD_ROW_SIZE.x * 0.5f;
     RectTransform& holder = ui::MakeRect(view, {.name = "Rows",
                                                 .anchors = Anchors::Top(),
-                                                .pivot = {0.5f, 1.0f},
+                                                .pivot = {0.0f, 1.0f},
+                                                .position = {rowsLeft, 0},
                                                 .size = {LEADERBOARD_ROW_SIZE.x, 0}});
-    RectTransform& focus = ui::MakeRect(view, {.name = "FocusPoint", .size = {10, 10}});
+    RectTransform& focus =
+        ui::MakeRect(view, {.name = "FocusPoint", .position = {rowsLeft, 0}, .size = {10, 10}});
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.content = holder;
     scroll.horizontal = false;

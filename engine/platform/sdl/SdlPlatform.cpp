@@ -29,6 +29,26 @@ bool IsHeadlessVideoDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// SDL_VIDEODRIVER (the environment or the hint).
+bool VideoDriverAsked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && *asked;
+}
+
+// Whether the environment names a display to connect to. Probing for one without it only
+// prints the display libraries' complaints.
+bool DisplayNamed() {
+#ifdef __linux__
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
@@ -61,12 +81,17 @@ void SdlPlatform::OpenWindow(const SdlPlatformOptions& options) {
     // Touches arrive as finger events; the mouse copies SDL makes of them would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without a display SDL would fall back to an invisible window of its own accord; that is
+    // only wanted when asked for. The caller says what to do instead.
+    const bool driverAsked = VideoDriverAsked();
+    if (!driverAsked && !DisplayNamed()) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("No window: SDL video didn't start: ") + SDL_GetError());
         return;
     }
     videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverAsked && IsHeadlessVideoDriver(driver)) return;
     softwareRenderer_ = IsHeadlessVideoDriver(driver);
     if (softwareRenderer_) {
         // Without a display nothing is gained from GL, and its libraries would load for nothing.

@@ -7,6 +7,8 @@
 // the screen saver held off for never-sleep.
 //
 // With SDL_VIDEODRIVER=offscreen (or dummy) it runs without a display on the software renderer.
+// Without a display and without that variable it opens no window and logs nothing, rather than
+// let SDL fall back to an invisible one; the caller says what to do instead.
 
 #include <chrono>
 #include <memory>
@@ -45,8 +47,8 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // False when no window could be opened (the reason is logged); the platform then behaves as
-    // a headless one that draws nothing.
+    // False when no window could be opened (the reason is logged, unless there is no display);
+    // the platform then behaves as a headless one that draws nothing.
     bool IsOpen() const { return renderer_ != nullptr; }
     // "software" on the software renderer, else SDL's renderer name.
     std::string RendererName() const;

@@ -8,6 +8,16 @@
 
 namespace game::KaltoDebugUtils {
 
+namespace {
+
+// The console names severities as the game's platform does: an information line is a "Log".
+// The engine's own sinks keep the engine's names.
+const char* SeverityName(engine::LogType type) {
+    return type == engine::LogType::Info ? "Log" : engine::LogTypeName(type);
+}
+
+}  // namespace
+
 void LogDisplayManager::Awake() {
     MonoSingleton::Awake();
     logStringElements.clear();
@@ -67,11 +77,7 @@ size_t LogDisplayManager::QueuedCount() {
 std::string LogDisplayManager::FullText(const LogEntry& entry) {
     std::string text;
     text.reserve(entry.logString.size() + entry.stackTrace.size() + 24);
-    text.append("[")
-        .append(engine::LogTypeName(entry.type))
-        .append("] ")
-        .append(entry.logString)
-        .append("\n");
+    text.append("[").append(SeverityName(entry.type)).append("] ").append(entry.logString).append("\n");
     text.append("---------\n").append(entry.stackTrace);
     return text;
 }

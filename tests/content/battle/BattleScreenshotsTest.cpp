@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/battle/characters/CharacterHealthController.h"
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/popups/FailPopup.h"
 #include "game/battle/popups/WinPopup.h"
 #include "game/battle/round/SectionManager.h"
@@ -44,6 +45,18 @@ TEST_F(BattleScreenshotsTest, TheOpeningAndADealAreDrawn) {
     TapCard(1);
     test.RunSeconds(0.6);
     Shoot("deal_placing");
+}
+
+TEST_F(BattleScreenshotsTest, TheTurnBannersAreDrawnWhileTheyOpenAndClose) {
+    HideOpeningScreens();
+    game::TurnUIManager::instance->ShowPanel();
+    test.RunSeconds(1.0);
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Player);
+    test.RunSeconds(0.3);
+    Shoot("turn_banner_opening");
+    game::TurnUIManager::instance->TurnTextActivated(game::GameTurnManager::TurnType::Enemy);
+    test.RunSeconds(game::TurnUIManager::BANNER_HOLD_SECONDS + 0.3);
+    Shoot("turn_banner_closing");
 }
 
 // A round as either side plays it: the VS panel, a deal, the placement, the player's turns with

@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/home/leaderboard/LeaderboardEntryView.h"
 #include "game/home/leaderboard/LeaderboardManager.h"
 #include "game/home/menu/MenuSelectorManager.h"
@@ -119,6 +121,47 @@ TEST_F(HomeLeaderboardTest, EveryOpeningPutsThePlayersRowOnTheFocusPoint) {
     OpenBoard();
     test.RunSeconds(1.0);
     testing_support::ExpectNear(Board().CalculateOffsetToPlayer(), engine::Vector3(0.0f), 1.0f);
+}
+
+engine::Rect ScreenRectOf(const engine::Component& element) {
+    return static_cast<const engine::RectTransform&>(element.transform()).GetScreenRect();
+}
+
+TEST_F(HomeLeaderboardTest, RanksSitOnTheirNamesLineAndMedalsAroundThem) {
+    OpenHome();
+    OpenBoard();
+    test.RunSeconds(1.0);
+    for (int rank : {1, 3, 4, 31}) {
+        SCOPED_TRACE(rank);
+        const game::LeaderboardEntryView& row = *Board().views[size_t(rank - 1)];
+        const float line = ScreenRectOf(*row.nameLabel).Center().y;
+        EXPECT_NEAR(ScreenRectOf(*row.rankingLabel).Center().y, line, 1.0f);
+        if (rank <= game::LeaderboardEntryView::MEDAL_RANKS) {
+            // The pictures' disc is centred 14/96 of their height below their middle.
+            const engine::Rect medal = ScreenRectOf(*row.medalImage);
+            EXPECT_NEAR(medal.Center().y - medal.height * 14.0f / 96.0f, line, 2.0f);
+        }
+    }
+}
+
+TEST_F(HomeLeaderboardTest, ThePlayersRankAndNameStayOnTheBoardThroughTheClimbsBounce) {
+    PlantFile("leaderboardState", PENDING_60);
+    OpenHome();
+    const double start = OpenBoard();
+    const game::LeaderboardEntryView& row = *Board().playerEntryView;
+    const float bounce =
+        game::LeaderboardManager::CLIMB_START_SECONDS + game::LeaderboardManager::CLIMB_SORT_SECONDS;
+    for (double at : {bounce + 0.02, bounce + 0.3}) {
+        RunUntilSecondsAfter(start, at);
+        const engine::Rect board = ScreenRectOf(Component<engine::RectTransform>("Scroll"));
+        SCOPED_TRACE(row.transform().localScale().x);
+        for (const engine::Text* label : {row.rankingLabel.Get(), row.nameLabel.Get()}) {
+            const engine::Rect shown = ScreenRectOf(*label);
+            EXPECT_GE(shown.XMin(), board.XMin()) << label->text;
+            EXPECT_LE(shown.Center().x, board.XMax()) << label->text;
+        }
+    }
+    EXPECT_GT(row.transform().localScale().x, 1.0f);
 }
 
 TEST_F(HomeLeaderboardTest, TheProfileCountsPendingPointsButShowsTheBoardsRank) {

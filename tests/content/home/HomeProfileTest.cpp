@@ -92,6 +92,29 @@ TEST_F(HomeProfileTest, NamesOfThreeToTwelveTextElementsAreAcceptedButNotTheDefa
     }
 }
 
+TEST_F(HomeProfileTest, TheLengthRuleCountsACharacterWithItsMarksAsOne) {
+    OpenHome();
+    const std::pair<const char*, std::string> characters[] = {
+        {"Devanagari ki", "\u0915\u093F"},      // a consonant with its vowel sign
+        {"emoji", "\u2764\uFE0F"},              // a heart with its emoji selector
+        {"Latin", "o\u0308\u0301"},             // a letter with two marks
+        {"skin tone", "\U0001F44D\U0001F3FD"},  // a thumb with its modifier
+    };
+    for (const auto& [label, character] : characters) {
+        for (const auto& [count, toast] : {std::pair{2, LENGTH}, std::pair{3, std::string()},
+                                           std::pair{12, std::string()}, std::pair{13, LENGTH}}) {
+            SCOPED_TRACE(std::string(label) + " x " + std::to_string(count));
+            const std::string typed = Repeat(character, count);
+            EXPECT_EQ(Submit(typed), toast);
+            if (toast.empty()) {
+                EXPECT_EQ(StoredName(), typed);
+            } else {
+                TapIn("NameChangePopup", "Close");
+            }
+        }
+    }
+}
+
 TEST_F(HomeProfileTest, ATypedNameIsPlainTextEverywhereItIsShown) {
     OpenHome();
     EXPECT_EQ(TextOf(Object("ProfileButton"), "Name"), "Player");

@@ -80,7 +80,12 @@ TEST_F(HomeScreenshotsTest, EveryPanelAndPopupIsDrawn) {
     ShootPopup("popup_troop_assign", "TroopAssignPopup");
     TapIn("TroopAssignPopup", "Close");
 
-    Tap("LeaderboardMenuButton", 6.0f);
+    // Just after the climb's sort, while the player's row is at twice its size.
+    const float climbSorted =
+        game::LeaderboardManager::CLIMB_START_SECONDS + game::LeaderboardManager::CLIMB_SORT_SECONDS + 0.05f;
+    Tap("LeaderboardMenuButton", climbSorted);
+    Shoot("home_leaderboard_climb");
+    test.RunSeconds(6.0f - climbSorted);
     ShootPopup("popup_new_rank", "NewRankingPopup");
     TapIn("NewRankingPopup", "OkButton");
     Shoot("home_leaderboard");
@@ -109,6 +114,27 @@ TEST_F(HomeScreenshotsTest, EveryPanelAndPopupIsDrawn) {
     Tap("PlayMenuButton");
     Tap("PlayButton");  // two troops in the deck: the toast asks for a third
     ShootPopup("popup_toast", "ToastMessagePopup", {43, 50, 69, 255});
+}
+
+TEST_F(HomeScreenshotsTest, NothingOfALockedCardShowsThroughItsLock) {
+    OpenHome();
+    Tap("TroopMenuButton");
+    engine::GameObject& card = Object("Card_Tank");
+    engine::GameObject* lock = testing_support::FindChildNamed(card, "Lock");
+    ASSERT_TRUE(lock && lock->activeInHierarchy());
+    const engine::Rect area = static_cast<engine::RectTransform&>(lock->transform()).GetScreenRect();
+    const engine::FramePixels locked = renderer_.Render(test.world());
+
+    // The same frame without the card's pictures and names beneath the lock.
+    for (const char* part : {"CopIcon", "ProIcon", "CopName", "ProName"})
+        testing_support::FindChildNamed(card, part)->SetActive(false);
+    const engine::FramePixels bare = renderer_.Render(test.world());
+    int differing = 0;
+    for (int y = int(area.YMin()); y < int(area.YMax()); ++y) {
+        for (int x = int(area.XMin()); x < int(area.XMax()); ++x)
+            differing += !sdl_test::Near(locked.At(x, y), bare.At(x, y), 0);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextElements.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/UiTestScene.h"
 
@@ -166,6 +167,28 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndKeepsCharactersWhole) {
                                                 "changed:abcd", "submit:abcd", "end:abcd"}));
     field->ReceiveTextInput("z");
     EXPECT_EQ(field->text(), "abcd");
+}
+
+TEST_F(InputFieldTest, TheLimitNeverPartsACharacterFromItsMarks) {
+    Tap(CENTRE);
+    ASSERT_TRUE(field->isFocused());
+    for (const std::string character : {"\u0915\u093F", "\u2764\uFE0F", "o\u0308\u0301"}) {
+        SCOPED_TRACE(character);
+        std::string five;
+        for (int i = 0; i < 5; ++i) five += character;
+        field->SetText(five + character);
+        EXPECT_EQ(field->text(), five);
+        // Typed one code point at a time: the last character's marks still join it.
+        field->SetText("abcd");
+        size_t index = 0;
+        while (index < character.size()) {
+            const size_t start = index;
+            DecodeUtf8(character, index);
+            field->ReceiveTextInput(character.substr(start, index - start));
+        }
+        field->ReceiveTextInput("z");
+        EXPECT_EQ(field->text(), "abcd" + character);
+    }
 }
 
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {

@@ -167,18 +167,22 @@ TEST(TextElementsTest, SpriteTagsBecomeRuns) {
               (std::vector<TextRun>{{Kind::Text, "<sprite name=Gold>", ""}}));
 }
 
-TEST(TextElementsTest, CombiningMarksJoinTheirBaseCharacter) {
+TEST(TextElementsTest, ACharacterWithItsMarksIsOneElement) {
     const std::pair<const char*, int> cases[] = {
         {"", 0},
         {"abc", 3},
-        {"e\u0301", 1},              // acute accent
-        {"e\u0301\u0323x", 2},       // two marks on one base
-        {"\u0301a", 2},              // a leading mark stands alone
-        {"a\u036F\u1AB0\u1AFF", 1},  // ends of the first two ranges
-        {"a\u1DC0\u1DFF\u20D0\u20FF", 1},
-        {"a\uFE20\uFE2F", 1},
-        {"a\u0370", 2},  // just past the first range: a letter of its own
-        {"a\u1AAF", 2},
+        {"e\u0301", 1},                                     // acute accent
+        {"e\u0301\u0323x", 2},                              // two marks on one base
+        {"\u0301a", 2},                                     // a leading mark stands alone
+        {"a\u0370", 2},                                     // a letter of its own
+        {"a\u0483\u0489", 1},                               // marks outside the combining-diacritics blocks
+        {"\u0915\u093F\u0915\u093F", 2},                    // Devanagari ki ki: vowel signs join
+        {"\u0939\u093F\u0902\u0926\u0940", 2},              // hindi: sign and nasal join their consonant
+        {"\u2764\uFE0F\u2764\uFE0F", 2},                    // variation selectors join their emoji
+        {"\U0001F44D\U0001F3FD", 1},                        // a skin-tone modifier
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},  // joined by zero-width joiners
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 2},    // two flags, each a pair
+        {"\r\n", 1},
         {"\xF0\x9F\x98\x80!", 2},         // a four-byte character counts once
         {"\xED\xA0\xBD\xED\xB8\x80", 1},  // a surrogate pair written as two halves
         {"\xFF", 1},                      // a malformed byte is one element
@@ -207,6 +211,9 @@ TEST(TextElementsTest, EditingHelpersWorkOnWholeElements) {
     EXPECT_EQ(KeepTextElements("abe\u0301cd", 3), "abe\u0301");
     EXPECT_EQ(KeepTextElements("ab", 5), "ab");
     EXPECT_EQ(KeepTextElements("ab", 0), "");
+    EXPECT_EQ(KeepTextElements("\u0915\u093F\u0915\u093F", 1), "\u0915\u093F");
+    EXPECT_EQ(KeepTextElements("\u2764\uFE0Fx", 1), "\u2764\uFE0F");
+    EXPECT_EQ(RemoveLastTextElement("a\u0915\u093F"), "a");
     EXPECT_EQ(RemoveLastTextElement("abe\u0301"), "ab");
     EXPECT_EQ(RemoveLastTextElement(""), "");
     EXPECT_EQ(SanitizeUtf8("a\xFF"

@@ -42,6 +42,17 @@ TEST_F(LogConsoleTest, RepeatsOfOneMessageMergeIntoOneEntryAndTheFilterCountsEac
     EXPECT_EQ(FilterLabel(LogType::Info), "Info 0");
 }
 
+TEST_F(LogConsoleTest, EntriesAreHeadedByTheGamesSeverityNames) {
+    // An information line is a "Log" here, though the engine's own log calls it "Info".
+    LogLine(LogType::Info, "a");
+    LogLine(LogType::Warning, "b");
+    LogLine(LogType::Error, "c");
+    LogLine(LogType::Exception, "d");
+    test.RunFrames(1);
+    EXPECT_EQ(overlay.Headlines(),
+              (std::vector<std::string>{"[Log] a", "[Warning] b", "[Error] c", "[Exception] d"}));
+}
+
 TEST_F(LogConsoleTest, CountersShowNinetyNinePlusFromTheHundredthMessage) {
     LogLines(LogType::Error, "Again", 99);
     test.RunFrames(1);
@@ -70,11 +81,11 @@ TEST_F(LogConsoleTest, TheListKeepsTheNewestEntriesAndARepeatDoesNotMoveItsEntry
     for (const char* text : {"a", "b", "c", "a", "d"}) LogLine(LogType::Info, text);
     test.RunFrames(1);
     // "a" repeated while oldest, so it is still the first to go.
-    EXPECT_EQ(overlay.Headlines(), (std::vector<std::string>{"[Info] b", "[Info] c", "[Info] d"}));
+    EXPECT_EQ(overlay.Headlines(), (std::vector<std::string>{"[Log] b", "[Log] c", "[Log] d"}));
 
     LogLine(LogType::Info, "e");  // one in, one out
     test.RunFrames(1);
-    EXPECT_EQ(overlay.Headlines(), (std::vector<std::string>{"[Info] c", "[Info] d", "[Info] e"}));
+    EXPECT_EQ(overlay.Headlines(), (std::vector<std::string>{"[Log] c", "[Log] d", "[Log] e"}));
 
     console().OnTapClear();
     console().maxElementCount = 0;
@@ -139,7 +150,7 @@ TEST_F(LogConsoleTest, AMessageLoggedInAnUpdateShowsOnTheNextFrame) {
     EXPECT_EQ(test.log().CountContaining("From an update 1"), 1);
     EXPECT_EQ(overlay.Headlines(), std::vector<std::string>{});
     test.RunFrames(1);
-    EXPECT_EQ(overlay.Headlines(), std::vector<std::string>{"[Info] From an update 1"});
+    EXPECT_EQ(overlay.Headlines(), std::vector<std::string>{"[Log] From an update 1"});
 }
 
 TEST_F(LogConsoleTest, ClearEmptiesTheListResetsTheFiltersAndKeepsUndrainedMessages) {
@@ -153,7 +164,7 @@ TEST_F(LogConsoleTest, ClearEmptiesTheListResetsTheFiltersAndKeepsUndrainedMessa
     test.Press(clear);
     LogLine(LogType::Info, "Captured before the clear");
     test.Release();  // the click clears before this frame's drain
-    EXPECT_EQ(overlay.Headlines(), std::vector<std::string>{"[Info] Captured before the clear"});
+    EXPECT_EQ(overlay.Headlines(), std::vector<std::string>{"[Log] Captured before the clear"});
     EXPECT_EQ(FilterLabel(LogType::Warning), "Warn 0");
     EXPECT_EQ(FilterLabel(LogType::Error), "Error 0");
     EXPECT_EQ(overlay.filter(LogType::Warning).countAtLastClear, 3);

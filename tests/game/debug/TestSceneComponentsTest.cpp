@@ -220,7 +220,7 @@ TEST(DebugLogTesterTest, ItAddsItsButtonAndLogsFiveMessagesOnEachTouch) {
     std::vector<std::string> entries = overlay.Headlines();
     ASSERT_GE(entries.size(), 7u);
     EXPECT_EQ(overlay.Entries()[1].counter, "2");  // the regular log, merged
-    EXPECT_TRUE(entries[5].starts_with("[Info] This is an unique log: "));
+    EXPECT_TRUE(entries[5].starts_with("[Log] This is an unique log: "));
     EXPECT_NE(entries[5], entries[6]);
     EXPECT_EQ(test.log().Messages(LogType::Exception),
               (std::vector<std::string>{"This is an exception.", "This is an exception."}));

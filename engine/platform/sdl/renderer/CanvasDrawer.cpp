@@ -221,8 +221,7 @@ bool CanvasDrawer::ToScreen(const Matrix4x4& localToWorld, Vector2 local, const 
     return view->Project(world, screen, depth);
 }
 
-bool CanvasDrawer::ScreenCorners(const UIDrawItem& item, const ViewProjector* view,
-                                 Vector2 (&corners)[4]) const {
+bool CanvasDrawer::ScreenCorners(const UIDrawItem& item, const ViewProjector* view, Vector2 (&corners)[4]) {
     for (int i = 0; i < 4; ++i) {
         if (!view) {
             corners[i] = Vector2(item.corners[size_t(i)]);
@@ -270,32 +269,43 @@ void CanvasDrawer::DrawImage(const Image& image, const UIDrawItem& item, const C
     painter_.FillTriangles(triangles, &sprite);
 }
 
-void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Color& color,
-                            const ViewProjector* view) {
-    if (text.text.empty()) return;
+bool CanvasDrawer::TextOnScreen(const Text& text, const UIDrawItem& item, const ViewProjector* view,
+                                Rect& screen, TextStyle& style) {
+    if (text.text.empty()) return false;
     Vector2 corners[4];
-    if (!ScreenCorners(item, view, corners)) return;
+    if (!ScreenCorners(item, view, corners)) return false;
     Vector2 low = corners[0], high = corners[0];
     for (const Vector2& corner : corners) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    const Rect screen = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
-    // Canvas units to screen pixels, from how tall the element shows.
+    screen = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    // Canvas units to screen pixels, from how tall the element shows; how wide it shows beside
+    // that stretches the text, so a rectangle scaled on one axis keeps its lines.
     const RectTransform* rect = text.rectTransform();
-    const float localHeight = rect ? rect->rect().height : 0.0f;
+    const Rect local = rect ? rect->rect() : Rect{};
     const float scale =
-        localHeight > 0.0f ? screen.height / localHeight : std::fabs(text.transform().lossyScale().y);
-    TextStyle style;
+        local.height > 0.0f ? screen.height / local.height : std::fabs(text.transform().lossyScale().y);
+    style.widthScale = local.width > 0.0f && scale > 0.0f ? screen.width / (local.width * scale) : 1.0f;
     style.fontSize = text.fontSize * scale;
-    style.color = color;
+    style.color = item.color;
     style.alignment = text.alignment;
     style.wordWrap = text.wrapping;
     style.bold = text.font.find("Bold") != std::string::npos || text.font.find("bold") != std::string::npos;
+    return true;
+}
+
+void CanvasDrawer::DrawText(const Text& text, const UIDrawItem& item, const Color& color,
+                            const ViewProjector* view) {
+    Rect screen;
+    TextStyle style;
+    if (!TextOnScreen(text, item, view, screen, style)) return;
+    style.color = color;
     if (const auto* outline = text.GetComponent<UIOutline>(); outline && outline->isActiveAndEnabled()) {
         TextStyle rim = style;
         rim.color = outline->effectColor;
         rim.color.a *= color.a;
+        const float scale = text.fontSize > 0.0f ? style.fontSize / text.fontSize : 1.0f;
         const float reach = outline->distance * scale;
         for (int i = 0; i < OUTLINE_COPIES; ++i) {
             const float angle = float(i) * 2.0f * 3.14159265f / float(OUTLINE_COPIES);

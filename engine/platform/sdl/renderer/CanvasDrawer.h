@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/renderer/Painter.h"
+#include "engine/platform/sdl/renderer/TextRenderer.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class SpriteLibrary;
 class Text;
 class UIParticleEffect;
 class UIShine;
-class TextRenderer;
 class ViewProjector;
 
 class CanvasDrawer {
@@ -24,6 +24,14 @@ public:
     CanvasDrawer(Painter& painter, SpriteLibrary& sprites, TextRenderer& text);
 
     void DrawBatch(const UICanvasBatch& batch);
+
+    // Where a text item shows and how it is laid out there: the box of its corners on screen
+    // (through `view` for a world-space canvas, nullptr for an overlay) and its style in screen
+    // pixels. False when it shows nothing or lies partly behind the camera.
+    static bool TextOnScreen(const Text& text, const UIDrawItem& item, const ViewProjector* view,
+                             Rect& screen, TextStyle& style);
+    // The item's corners on screen; false when part of it is behind the camera.
+    static bool ScreenCorners(const UIDrawItem& item, const ViewProjector* view, Vector2 (&corners)[4]);
 
 private:
     void DrawItem(const UIDrawItem& item, const ViewProjector* view);
@@ -34,8 +42,6 @@ private:
     // A point of an element's local space on screen; false when behind the camera.
     bool ToScreen(const Matrix4x4& localToWorld, Vector2 local, const ViewProjector* view,
                   Vector2& screen) const;
-    // The item's corners on screen; false when part of it is behind the camera.
-    bool ScreenCorners(const UIDrawItem& item, const ViewProjector* view, Vector2 (&corners)[4]) const;
 
     Painter& painter_;
     SpriteLibrary& sprites_;

@@ -131,24 +131,39 @@ float TextRenderer::RunWidth(SpriteLibrary& sprites, const Run& run, int pixelSi
     return 0.0f;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(SpriteLibrary& sprites, const std::vector<Run>& runs,
-                                                     int pixelSize, bool bold, float maxWidth) {
+void TextRenderer::Measure(SpriteLibrary& sprites, std::vector<Run>& runs, int pixelSize, bool bold) {
+    for (Run& run : runs) run.width = RunWidth(sprites, run, pixelSize, bold);
+}
+
+bool TextRenderer::InWord(const Run& run) {
+    return run.kind == Run::Kind::Word || run.kind == Run::Kind::Sprite;
+}
+
+bool TextRenderer::StartsWord(const std::vector<Run>& runs, size_t index) {
+    return InWord(runs[index]) && (index == 0 || !InWord(runs[index - 1]));
+}
+
+float TextRenderer::WordWidth(const std::vector<Run>& runs, size_t index) {
+    float width = 0.0f;
+    for (size_t i = index; i < runs.size() && InWord(runs[i]); ++i) width += runs[i].width;
+    return width;
+}
+
+std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<Run>& runs, float maxWidth) {
     std::vector<Line> lines(1);
-    for (Run run : runs) {
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
         if (run.kind == Run::Kind::LineBreak) {
             lines.emplace_back();
             continue;
         }
-        run.width = RunWidth(sprites, run, pixelSize, bold);
-        Line* line = &lines.back();
-        const bool wraps = maxWidth > 0.0f && !line->runs.empty() && run.kind != Run::Kind::Space &&
-                           line->width + run.width > maxWidth + 0.5f;
-        if (wraps) {
+        // A word, with the sprites joined to it, breaks onto a new line whole or not at all.
+        if (maxWidth > 0.0f && StartsWord(runs, i) && !lines.back().runs.empty() &&
+            lines.back().width + WordWidth(runs, i) > maxWidth + 0.5f) {
             lines.emplace_back();
-            line = &lines.back();
         }
-        line->width += run.width;
-        line->runs.push_back(std::move(run));
+        lines.back().width += run.width;
+        lines.back().runs.push_back(run);
     }
     // Trailing spaces don't count for alignment.
     for (Line& line : lines) {
@@ -159,7 +174,6 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(SpriteLibrary& sprites, con
     }
     return lines;
 }
-
 const TextRenderer::Word* TextRenderer::RenderedWord(const std::string& text, int pixelSize, bool bold) {
     std::string key = std::to_string(bold ? -pixelSize : pixelSize);
     key.push_back('|');
@@ -179,47 +193,100 @@ const TextRenderer::Word* TextRenderer::RenderedWord(const std::string& text, in
     return &words_.emplace(std::move(key), word).first->second;
 }
 
+bool TextRenderer::Place(SpriteLibrary& sprites, const std::vector<TextRun>& runs, const Rect& rect,
+                         const TextStyle& style, Placement& placement) {
+    const float requested = std::min(style.fontSize, float(MAX_PIXEL_SIZE));
+    if (!(requested >= float(MIN_PIXEL_SIZE)) || !(style.widthScale > 0.0f) || runs.empty() ||
+        style.color.a <= 0.0f)
+        return false;
+    placement.size = RenderedSize(requested);
+    TTF_Font* font = Font(placement.size, style.bold);
+    if (!font) return false;
+    placement.k = requested / float(placement.size);
+
+    std::vector<Run> split = Split(runs);
+    Measure(sprites, split, placement.size, style.bold);
+    float maxWidth = 0.0f;
+    if (style.wordWrap && rect.width > 0.0f) {
+        maxWidth = rect.width / (placement.k * style.widthScale);
+        float widest = 0.0f;
+        for (size_t i = 0; i < split.size(); ++i) {
+            if (StartsWord(split, i)) widest = std::max(widest, WordWidth(split, i));
+        }
+        // A word wider than the rectangle shrinks the text rather than being split.
+        if (widest > maxWidth) {
+            placement.k *= maxWidth / widest;
+            maxWidth = widest;
+        }
+    }
+    placement.lines = Layout(split, maxWidth);
+    placement.across = placement.k * style.widthScale;
+    placement.fontHeight = float(TTF_FontHeight(font)) * placement.k;
+    placement.lineHeight = float(TTF_FontLineSkip(font)) * placement.k * style.lineSpacing;
+    const float totalHeight = placement.lineHeight * float(placement.lines.size() - 1) + placement.fontHeight;
+    placement.top = rect.YMax() - (rect.height - totalHeight) * VerticalFractionFromTop(style.alignment);
+    return true;
+}
+
 void TextRenderer::Draw(Painter& painter, SpriteLibrary& sprites, const std::vector<TextRun>& runs,
                         const Rect& rect, const TextStyle& style) {
-    const float requested = std::min(style.fontSize, float(MAX_PIXEL_SIZE));
-    if (!(requested >= float(MIN_PIXEL_SIZE)) || runs.empty() || style.color.a <= 0.0f) return;
-    const int size = RenderedSize(requested);
-    const float k = requested / float(size);
-    TTF_Font* font = Font(size, style.bold);
-    if (!font) return;
-
-    const auto lines = Layout(sprites, Split(runs), size, style.bold, style.wordWrap ? rect.width / k : 0.0f);
+    Placement placed;
+    if (!Place(sprites, runs, rect, style, placed)) return;
     // Inline sprites keep their own colours, faded with the text.
     const Color spriteTint{1.0f, 1.0f, 1.0f, style.color.a};
-    const float fontHeight = float(TTF_FontHeight(font)) * k;
-    const float lineHeight = float(TTF_FontLineSkip(font)) * k * style.lineSpacing;
-    const float totalHeight = lineHeight * float(lines.size() - 1) + fontHeight;
     const float horizontal = HorizontalFraction(style.alignment);
-    const float fromTop = VerticalFractionFromTop(style.alignment);
-    float lineTop = rect.YMax() - (rect.height - totalHeight) * fromTop;
-
-    for (const Line& line : lines) {
-        float x = rect.x + (rect.width - line.width * k) * horizontal;
+    float lineTop = placed.top;
+    for (const Line& line : placed.lines) {
+        float x = placed.Left(rect, line, horizontal);
         for (const Run& run : line.runs) {
-            const float width = run.width * k;
+            const float width = run.width * placed.across;
             if (run.kind == Run::Kind::Word) {
-                if (const Word* word = RenderedWord(run.text, size, style.bold);
+                if (const Word* word = RenderedWord(run.text, placed.size, style.bold);
                     word && word->image.texture) {
-                    const float height = float(word->image.height) * k;
+                    const float height = float(word->image.height) * placed.k;
                     painter.DrawImage(word->image, {},
-                                      {x, lineTop - height, float(word->image.width) * k, height},
+                                      {x, lineTop - height, float(word->image.width) * placed.across, height},
                                       style.color);
                 }
             } else if (run.kind == Run::Kind::Sprite) {
                 const SpriteImage& image = sprites.Get(run.text);
-                const float height = fontHeight * SPRITE_HEIGHT_OF_LINE;
-                const float bottom = lineTop - fontHeight + (fontHeight - height) * 0.5f;
+                const float height = placed.fontHeight * SPRITE_HEIGHT_OF_LINE;
+                const float bottom = lineTop - placed.fontHeight + (placed.fontHeight - height) * 0.5f;
                 painter.DrawImage(image, {}, {x, bottom, width, height}, spriteTint);
             }
             x += width;
         }
-        lineTop -= lineHeight;
+        lineTop -= placed.lineHeight;
     }
+}
+
+TextLayout TextRenderer::Arrange(SpriteLibrary& sprites, const std::vector<TextRun>& runs, const Rect& rect,
+                                 const TextStyle& style) {
+    TextLayout layout;
+    Placement placed;
+    if (!Place(sprites, runs, rect, style, placed)) return layout;
+    layout.fontSize = float(placed.size) * placed.k;
+    const float horizontal = HorizontalFraction(style.alignment);
+    float lineTop = placed.top;
+    for (const Line& line : placed.lines) {
+        TextLayout::Line& shown = layout.lines.emplace_back();
+        for (size_t i = 0; i < line.runs.size(); ++i) {
+            const Run& run = line.runs[i];
+            if (!InWord(run)) continue;
+            if (StartsWord(line.runs, i)) shown.words.emplace_back();
+            shown.words.back() += run.kind == Run::Kind::Sprite ? "<sprite " + run.text + ">" : run.text;
+        }
+        shown.bounds = {placed.Left(rect, line, horizontal), lineTop - placed.fontHeight,
+                        line.width * placed.across, placed.fontHeight};
+        layout.bounds = layout.lines.size() == 1
+                            ? shown.bounds
+                            : Rect::MinMaxRect(std::min(layout.bounds.XMin(), shown.bounds.XMin()),
+                                               std::min(layout.bounds.YMin(), shown.bounds.YMin()),
+                                               std::max(layout.bounds.XMax(), shown.bounds.XMax()),
+                                               std::max(layout.bounds.YMax(), shown.bounds.YMax()));
+        lineTop -= placed.lineHeight;
+    }
+    return layout;
 }
 
 void TextRenderer::EndFrame() {
