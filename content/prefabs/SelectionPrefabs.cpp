@@ -60,7 +60,7 @@ void FillCard(GameObject& root) {
                                           .preserveAspect = true});
 
     RectTransform& name = ui::MakeRect(
-        root, {.name = "NameRect", .anchors = Anchors::Top(), .position = {0, -60}, .size = {282, 68}});
+        root, {.name = "NameRect", .anchors = Anchors::Top(), .position = {0, -60}, .size = {302, 68}});
     Image& nameBorder = ui::MakeImage(name, {.name = "NameBorder",
                                              .anchors = Anchors::Stretch(),
                                              .sprite = "panel",
@@ -69,8 +69,8 @@ void FillCard(GameObject& root) {
                                              .raycastTarget = false});
     Text& nameText = ui::MakeText(name, {.name = "NameText",
                                          .anchors = Anchors::Stretch(),
-                                         .size = {-20, 0},
-                                         .fontSize = 34,
+                                         .size = {-16, 0},
+                                         .fontSize = 38,
                                          .wrapping = false});
     name.SetLocalScale({0, 1, 1});
 
@@ -86,7 +86,7 @@ void FillCard(GameObject& root) {
                                 .raycastTarget = false});
     Text& rarityText = ui::MakeText(
         rarityLabel,
-        {.name = "RarityText", .anchors = Anchors::Stretch(), .fontSize = 32, .wrapping = false});
+        {.name = "RarityText", .anchors = Anchors::Stretch(), .fontSize = 38, .wrapping = false});
     Image& rarityCover = ui::MakeImage(rarityLabel, {.name = "RarityBG",
                                                      .anchors = Anchors::Stretch(),
                                                      .sprite = "panel",
@@ -96,15 +96,15 @@ void FillCard(GameObject& root) {
     Image& info = ui::MakeImage(root, {.name = "BGRect",
                                        .anchors = Anchors::Bottom(),
                                        .pivot = {0.5f, 0.0f},
-                                       .position = {0, 18},
-                                       .size = {282, 124},
+                                       .position = {0, 14},
+                                       .size = {302, 128},
                                        .sprite = "panel",
                                        .type = Image::Type::Sliced,
                                        .raycastTarget = false});
     Text& description = ui::MakeText(info, {.name = "DesText",
                                             .anchors = Anchors::Stretch(),
-                                            .size = {-16, -8},
-                                            .fontSize = 34,
+                                            .size = {-12, -8},
+                                            .fontSize = 38,
                                             .color = TEXT_DARK,
                                             .wrapping = false});
     ui::RectOf(info).SetLocalScale({1, 0, 1});
