@@ -16,7 +16,7 @@ inline const engine::Color BAR_SHADE{0.05f, 0.07f, 0.16f, 0.55f};
 inline const engine::Color PLAYER_ROW{1.0f, 0.87f, 0.45f, 1.0f};
 
 // A troop card of the collection grid and the deck row.
-inline constexpr engine::Vector2 TROOP_CARD_SIZE{290.0f, 380.0f};
+inline constexpr engine::Vector2 TROOP_CARD_SIZE{310.0f, 380.0f};
 // A row of the assign popup's list.
 inline constexpr engine::Vector2 TROOP_ROW_SIZE{820.0f, 170.0f};
 // A row of the leaderboard.

@@ -32,8 +32,8 @@ Text& UnitName(ui::Parent parent, const std::string& name, float fromBottom) {
     return ui::MakeText(parent, {.name = name,
                                  .anchors = Anchors::StretchWidthAt(0.0f),
                                  .position = {0, fromBottom},
-                                 .size = {-24, 40},
-                                 .fontSize = 30,
+                                 .size = {-28, 44},
+                                 .fontSize = 36,
                                  .color = TEXT_DARK,
                                  .wrapping = false});
 }
@@ -119,14 +119,14 @@ void FillListCard(GameObject& root) {
     Text& copName = ui::MakeText(root, {.name = "CopName",
                                         .position = {10, 26},
                                         .size = {300, 46},
-                                        .fontSize = 32,
+                                        .fontSize = 36,
                                         .alignment = TextAnchor::MiddleLeft,
                                         .color = TEXT_DARK,
                                         .wrapping = false});
     Text& proName = ui::MakeText(root, {.name = "ProName",
                                         .position = {10, -26},
                                         .size = {300, 46},
-                                        .fontSize = 32,
+                                        .fontSize = 36,
                                         .alignment = TextAnchor::MiddleLeft,
                                         .color = TEXT_DARK,
                                         .wrapping = false});

@@ -44,9 +44,9 @@ inline engine::Button& MakeCloseButton(Parent panel) {
     engine::Button& close = MakeButton(panel, {.name = "Close",
                                                .anchors = Anchors::At(1.0f, 1.0f),
                                                .position = {-20, -20},
-                                               .size = {110, 110},
+                                               .size = {120, 120},
                                                .sprite = "button_red"});
-    MakeImage(close, {.name = "Icon", .size = {72, 72}, .sprite = "icon_close", .raycastTarget = false});
+    MakeImage(close, {.name = "Icon", .size = {78, 78}, .sprite = "icon_close", .raycastTarget = false});
     close.gameObject().AddComponent<game::PopupHider>();
     return close;
 }

@@ -133,7 +133,7 @@ void BuildTopBar(RectTransform& safeArea) {
                                         .anchors = Anchors::Stretch(),
                                         .position = {52, 4},
                                         .size = {-128, 0},
-                                        .fontSize = 34,
+                                        .fontSize = 36,
                                         .alignment = TextAnchor::MiddleLeft,
                                         .wrapping = false,
                                         .richText = false});

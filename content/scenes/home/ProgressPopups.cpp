@@ -47,7 +47,7 @@ Text& StatPlate(Image& panel, const std::string& name, const std::string& icon, 
                          .position = {116, 24},
                          .size = {240, 44},
                          .text = caption,
-                         .fontSize = 32,
+                         .fontSize = 36,
                          .alignment = TextAnchor::MiddleLeft,
                          .color = TEXT_MUTED,
                          .wrapping = false});
@@ -110,7 +110,7 @@ void BuildUpgradePopup(RectTransform& popups) {
                          .position = {0, 170},
                          .size = {600, 50},
                          .text = "Units per card",
-                         .fontSize = 34,
+                         .fontSize = 36,
                          .color = TEXT_MUTED});
     Text& common = RarityCount(panel, "Common", "card_common", -200);
     Text& uncommon = RarityCount(panel, "Uncommon", "card_uncommon", 0);

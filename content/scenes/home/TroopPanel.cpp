@@ -64,7 +64,7 @@ void BuildCollectionCard(RectTransform& grid, game::TroopSO* troop, Vector2 posi
     Text& reason = ui::MakeText(lock, {.name = "LockReason",
                                        .position = {0, -100},
                                        .size = {250, 110},
-                                       .fontSize = 34,
+                                       .fontSize = 36,
                                        .color = GOLD_TEXT});
 
     auto& unlock = rect.gameObject().AddComponent<game::TroopUnlockController>();
