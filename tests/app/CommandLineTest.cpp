@@ -291,6 +291,20 @@ TEST_F(VolleyRunTest, StartUpClearsTheTemporaryFilesOfInterruptedRuns) {
         << result.err;
 }
 
+TEST_F(VolleyRunTest, TheScreenshotIsWrittenLikeASaveNeverThroughAPlantedTemporary) {
+    testing_support::TempFolder shots, outside;
+    const std::string elsewhere = outside.Child("elsewhere.txt");
+    testing_support::WriteBytes(elsewhere, "not to be overwritten");
+    std::filesystem::create_symlink(elsewhere, shots.Child("shot.png.tmp"));  // the old fixed name
+    const auto result = Run({"--headless", "--frames", "1", "--size", "54x96", "--screenshot",
+                             shots.Child("shot.png"), "--data-dir", data_.Path()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing_support::ReadBytes(shots.Child("shot.png")).starts_with("\x89PNG\r\n")) << result.err;
+    EXPECT_EQ(testing_support::ReadBytes(elsewhere), "not to be overwritten");
+    for (const auto& entry : std::filesystem::directory_iterator(shots.Path()))
+        EXPECT_FALSE(engine::File::IsTemporaryName(entry.path().filename().string())) << entry.path();
+}
+
 // Name -> bytes and modification time of everything in `folder`.
 std::map<std::string, std::string> Stamps(const std::string& folder) {
     std::map<std::string, std::string> stamps;
