@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "content/scenes/Scenes.h"
+#include "engine/io/File.h"
 #include "game/framework/core/GameVersionHandler.h"
 
 namespace app {
@@ -36,12 +38,6 @@ bool EndsWithPng(std::string_view name) {
     std::string_view suffix = name.substr(name.size() - 4);
     return suffix[0] == '.' && (suffix[1] | 0x20) == 'p' && (suffix[2] | 0x20) == 'n' &&
            (suffix[3] | 0x20) == 'g';
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text).append(1, '\'');
-    return quoted;
 }
 
 std::string KnownScenes() {
@@ -135,6 +131,13 @@ bool ReadScreenshot(std::string_view value, AppOptions& options, std::string& ex
         expected = "a file name ending in .png";
         return false;
     }
+    // Found out now rather than after the whole run.
+    const std::filesystem::path folder = std::filesystem::path(value).parent_path();
+    std::string reason;
+    if (!engine::File::CanCreateFilesIn(folder.empty() ? "." : folder.string(), reason)) {
+        expected = "a file in a folder that exists and can be written";
+        return false;
+    }
     options.screenshot = value;
     return true;
 }
@@ -145,6 +148,10 @@ bool ReadSize(std::string_view value, AppOptions& options, std::string& expected
     if (cross == std::string_view::npos || !ParsePositiveInt(value.substr(0, cross), width) ||
         !ParsePositiveInt(value.substr(cross + 1), height)) {
         expected = "WIDTHxHEIGHT in pixels, like 1080x1920";
+        return false;
+    }
+    if (width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE) {
+        expected = "a size of at most " + std::to_string(MAX_SCREEN_SIDE) + " pixels on either side";
         return false;
     }
     options.width = width;
@@ -175,7 +182,7 @@ constexpr Flag FLAGS[] = {
     {"--autoplay", "", "", "a scripted player plays the player's side through real input", ReadAutoplay},
     {"--screenshot", "", "FILE.png", "write the last frame as PNG when the run ends (also headless)",
      ReadScreenshot},
-    {"--size", "", "WxH", "screen size in pixels (default 1080x1920)", ReadSize},
+    {"--size", "", "WxH", "screen size in pixels, at most 8192 on either side (default 1080x1920)", ReadSize},
     {"--help", "-h", "", "list the flags", ReadHelp},
     {"--version", "", "", "print the game's name and version", ReadVersion},
 };
@@ -188,6 +195,34 @@ const Flag* FindFlag(std::string_view written) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string quoted(1, '\'');
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // C1 controls (U+0080 to U+009F) are two bytes in UTF-8; some terminals act on them too.
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (byte == '\n') {
+            quoted += "\\n";
+        } else if (byte == '\r') {
+            quoted += "\\r";
+        } else if (byte == '\t') {
+            quoted += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted.append("\\x").append(1, HEX[byte >> 4]).append(1, HEX[byte & 0xF]);
+        } else if (c1) {
+            const auto code = static_cast<unsigned char>(text[++i]);
+            quoted.append("\\u00").append(1, HEX[code >> 4]).append(1, HEX[code & 0xF]);
+        } else {
+            quoted += char(byte);
+        }
+    }
+    quoted += '\'';
+    return quoted;
+}
 
 std::span<const Flag> Flags() {
     return FLAGS;

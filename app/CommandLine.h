@@ -31,6 +31,9 @@ struct AppOptions {
 inline constexpr double MIN_FRAME_SECONDS = 0.0001;
 inline constexpr double MAX_FRAME_SECONDS = 0.3333;
 
+// The largest screen side --size takes, in pixels: a frame beyond it costs gigabytes.
+inline constexpr int MAX_SCREEN_SIDE = 8192;
+
 // One flag: how it is written, what it does, and how its value is read.
 struct Flag {
     std::string_view name;         // "--frames"
@@ -52,6 +55,10 @@ std::string FlagSyntax(const Flag& flag);
 // options are changed only on success. Flags take their value as the next argument or after
 // '=' ("--frames 10", "--frames=10").
 bool ParseCommandLine(int argc, const char* const* argv, AppOptions& out, std::string& error);
+
+// `text` in single quotes with its control characters escaped ("\n", "\x1b", "\u0085"), so an
+// echoed value can neither break a line nor forge one.
+std::string Quoted(std::string_view text);
 
 std::string UsageText();
 // "volley" and the game's version.

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/File.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/OffscreenRenderer.h"
@@ -62,17 +63,22 @@ bool WriteScreenshot(engine::Platform& platform, engine::World& world, const std
     return offscreen.RenderToPng(world, path);
 }
 
-// Clears the temporary files killed runs left, and says once, before anything is saved, when
-// nothing can be.
-void PrepareDataFolder() {
-    const std::string folder = engine::Paths::PersistentData();
-    if (const int removed = engine::File::RemoveStaleTemporaries(folder)) {
-        engine::Log::Info("Removed " + std::to_string(removed) + " temporary file" +
-                          (removed == 1 ? "" : "s") + " an interrupted run left in " + folder);
+// With the folder's lock held, clears the temporary files killed runs left (another run's live
+// ones are never touched). Says once, before anything is saved, when nothing can be; a folder
+// that takes files but no lock is played on unlocked, with a warning.
+void PrepareDataFolder(const std::string& folder, const engine::FolderLock& lock) {
+    if (lock.GetState() == engine::FolderLock::State::Held) {
+        if (const int removed = engine::File::RemoveStaleTemporaries(folder)) {
+            engine::Log::Info("Removed " + std::to_string(removed) + " temporary file" +
+                              (removed == 1 ? "" : "s") + " an interrupted run left in " + folder);
+        }
     }
     std::string reason;
     if (!engine::File::CanCreateFilesIn(folder, reason)) {
         engine::Log::Error("Progress will not be saved this run: " + reason);
+    } else if (lock.GetState() != engine::FolderLock::State::Held) {
+        engine::Log::Warning(
+            "The data folder can't be locked, so another copy of the game could use it too: " + lock.Error());
     }
 }
 
@@ -80,7 +86,14 @@ void PrepareDataFolder() {
 
 int RunGame(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentDataOverride(options.dataDir);
-    PrepareDataFolder();
+    // Held until the process ends: two games on one folder would undo each other's saves.
+    const std::string folder = engine::Paths::PersistentData();
+    const engine::FolderLock lock(folder);
+    if (lock.GetState() == engine::FolderLock::State::HeldElsewhere) {
+        std::cerr << "volley: another copy of the game is using the data folder " << Quoted(folder) << "\n";
+        return 1;
+    }
+    PrepareDataFolder(folder, lock);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     std::unique_ptr<engine::Platform> platform = MakePlatform(options);

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// The process exit code: 0 after a normal run, 1 when no window could be opened for an open-ended
-// run or the screenshot couldn't be written, 2 for a test scene this build doesn't have yet.
+// The process exit code: 0 after a normal run, 1 when another copy of the game holds the data
+// folder, no window could be opened for an open-ended run or the screenshot couldn't be written,
+// 2 for a test scene this build doesn't have yet.
 int RunGame(const AppOptions& options);
 
 }  // namespace app

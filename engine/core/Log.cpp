@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,12 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// The texts ErrorOnce has logged; guarded by the log lock.
+std::set<std::string, std::less<>>& LoggedOnce() {
+    static std::set<std::string, std::less<>> texts;
+    return texts;
 }
 
 // A handler that logs on every message would recurse without end; past this depth the nested
@@ -66,6 +73,14 @@ void Log::Error(std::string_view text, std::source_location where) {
 }
 void Log::Exception(std::string_view text, std::source_location where) {
     Write(LogType::Exception, text, where);
+}
+
+void Log::ErrorOnce(std::string_view text, std::source_location where) {
+    {
+        std::lock_guard lock(LogMutex());
+        if (!LoggedOnce().emplace(text).second) return;
+    }
+    Write(LogType::Error, text, where);
 }
 
 void Log::Write(LogType type, std::string_view text, std::source_location where) {

@@ -23,6 +23,10 @@ public:
     static void Exception(std::string_view text,
                           std::source_location where = std::source_location::current());
     static void Write(LogType type, std::string_view text, std::source_location where);
+    // An error logged once a run: the same text again is not repeated (a file that keeps failing
+    // the same way says so once).
+    static void ErrorOnce(std::string_view text,
+                          std::source_location where = std::source_location::current());
 
     using MessageEvent = Event<const std::string&, const std::string&, LogType>;
 

@@ -77,6 +77,72 @@ std::string OsError(const std::string& what, const std::string& path, int errorN
     return what + " " + path + ": " + std::strerror(errorNumber);
 }
 
+std::string NotRegular(const std::string& what, const std::string& path, mode_t mode) {
+    const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
+                       : S_ISDIR(mode)                  ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a named pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something else";
+    return what + " " + path + ": it is " + kind + ", not a regular file";
+}
+
+bool FailsForTests(const std::string& path, std::string& error) {
+    std::lock_guard lock(Hooks().mutex);
+    if (Hooks().failingReadPath.empty() || Hooks().failingReadPath != path) return false;
+    error = OsError("Can't read", path, EIO);
+    return true;
+}
+
+// Opens `path` with `flags` only when a regular file stands at its own name: no link is followed
+// and nothing waits on a named pipe. -1 with errno kept and `error` set otherwise.
+int OpenRegular(const std::string& path, int flags, std::string& error) {
+    const std::string what = "Can't open";
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int errorNumber = errno;
+        error = errorNumber == ELOOP ? NotRegular(what, path, S_IFLNK) : OsError(what, path, errorNumber);
+        errno = errorNumber;
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int errorNumber = errno;
+        error = OsError(what, path, errorNumber);
+        ::close(fd);
+        errno = errorNumber;
+        return -1;
+    }
+    // Swapped in between the look and the open.
+    if (!S_ISREG(info.st_mode)) {
+        error = NotRegular(what, path, info.st_mode);
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadAndClose(int fd, const std::string& path, std::string& out, std::string& error) {
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = OsError("Can't read", path, errno);
+            ::close(fd);
+            return false;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    out = std::move(text);
+    error.clear();
+    return true;
+}
+
 bool WriteFully(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t written = ::write(fd, data, size);
@@ -114,35 +180,40 @@ int CreateTemporary(const std::filesystem::path& folder, const std::string& base
 }  // namespace
 
 bool File::ReadAllText(const std::string& path, std::string& out, std::string& error) {
-    {
-        std::lock_guard lock(Hooks().mutex);
-        if (!Hooks().failingReadPath.empty() && Hooks().failingReadPath == path) {
-            error = OsError("Can't read", path, EIO);
-            return false;
-        }
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (FailsForTests(path, error)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = OsError("Can't open", path, errno);
         return false;
     }
-    std::string text;
-    char buffer[16384];
-    while (true) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            error = OsError("Can't read", path, errno);
-            ::close(fd);
-            return false;
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<size_t>(count));
+    return ReadAndClose(fd, path, out, error);
+}
+
+File::ReadResult File::ReadSavedFile(const std::string& path, std::string& out, std::string& error) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        error = OsError("Can't read", path, errno);
+        return ReadResult::Failed;
     }
-    ::close(fd);
-    out = std::move(text);
-    error.clear();
-    return true;
+    // Looked at before opening: opening a named pipe or a device could block or act on it.
+    if (!S_ISREG(info.st_mode)) {
+        error = NotRegular("Can't read", path, info.st_mode);
+        return ReadResult::Failed;
+    }
+    if (FailsForTests(path, error)) return ReadResult::Failed;
+    const int fd = OpenRegular(path, O_RDONLY, error);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    return ReadAndClose(fd, path, out, error) ? ReadResult::Read : ReadResult::Failed;
+}
+
+int File::OpenSavedFileForAppend(const std::string& path, std::string& error) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = NotRegular("Can't open", path, info.st_mode);
+        return -1;
+    }
+    return OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, error);
 }
 
 bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error) {
@@ -150,30 +221,32 @@ bool File::WriteAllTextAtomic(const std::string& path, const std::string& text, 
     const std::filesystem::path folderPath = target.has_parent_path() ? target.parent_path() : ".";
     const std::string folder = folderPath.string();
     // Hidden and with its own suffix, so listings by the target's suffix never see it.
+    // Errors name the target, not the temporary's random name, so the same failure reads the same
+    // each time.
     std::string temporary;
     int fd = CreateTemporary(folderPath, target.filename().string(), temporary);
     if (fd < 0) {
-        error = OsError("Can't create", temporary, errno);
+        error = OsError("Can't create a temporary file for", path, errno);
         return false;
     }
-    auto fail = [&](const std::string& what, const std::string& where) {
+    auto fail = [&](const std::string& what) {
         int errorNumber = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
-        error = OsError(what, where, errorNumber);
+        error = OsError(what, path, errorNumber);
         return false;
     };
-    if (!WriteFully(fd, text.data(), text.size())) return fail("Can't write", temporary);
-    if (::fsync(fd) != 0) return fail("Can't flush", temporary);
+    if (!WriteFully(fd, text.data(), text.size())) return fail("Can't write");
+    if (::fsync(fd) != 0) return fail("Can't flush");
     int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return fail("Can't close", temporary);
+    if (closed != 0) return fail("Can't close");
 
     if (crashBeforeRename) {
         error = "simulated crash";
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("Can't replace", path);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("Can't replace");
     SyncFolder(folder);
     error.clear();
     return true;

@@ -2,6 +2,10 @@
 // Whole-file text input and output. Every file the game writes goes through WriteAllTextAtomic,
 // so a crash mid-write leaves either the old file or the new one, never a torn one. A crash can
 // leave the temporary file behind; RemoveStaleTemporaries, run at start-up, clears those.
+//
+// The files the game saves are read and appended to only when a regular file stands at their
+// own name: a symbolic link there is never followed (one could lead out of the data folder, to a
+// device or nowhere), and a folder, named pipe or device is never read, so nothing blocks.
 
 #include <string>
 #include <string_view>
@@ -13,6 +17,17 @@ class File {
 public:
     // False with the OS error text (naming the file) in `error` when the file can't be read.
     static bool ReadAllText(const std::string& path, std::string& out, std::string& error);
+
+    enum class ReadResult {
+        Read,
+        Missing,  // nothing at `path`, or its folder is missing
+        Failed,   // `error` names the file and says why: an OS error, or not a regular file
+    };
+    // Reads a file the game saves, under the rule above.
+    static ReadResult ReadSavedFile(const std::string& path, std::string& out, std::string& error);
+    // Opens a file the game saves for reading and appending (created 0644 when missing), under the
+    // rule above: a dangling link's target is never created. -1 with the reason in `error`.
+    static int OpenSavedFileForAppend(const std::string& path, std::string& error);
 
     // Writes a temporary file in the same folder, flushes it to disk and renames it over `path`.
     // On failure the temporary file is removed, `path` is untouched and `error` says why.

@@ -57,7 +57,9 @@ void Put(Store& store, const std::string& key, Json value) {
 
 void ReadFile(Store& store) {
     std::string text, error;
-    if (!File::ReadAllText(store.path, text, error)) {
+    const File::ReadResult read = File::ReadSavedFile(store.path, text, error);
+    if (read == File::ReadResult::Missing) return;
+    if (read == File::ReadResult::Failed) {
         store.readFailed = true;
         Log::Error(
             "Can't read preferences: " + error +
@@ -96,7 +98,7 @@ Store& Loaded() {
     store = Store{};
     store.loaded = true;
     store.path = Paths::Combine(Paths::PersistentData(), FILE_NAME);
-    if (File::Exists(store.path)) ReadFile(store);
+    ReadFile(store);
     return store;
 }
 
@@ -120,7 +122,7 @@ void Write(Store& store) {
         store.unsaved = false;
     } else {
         store.unsaved = true;
-        Log::Error("Can't save preferences: " + error);
+        Log::ErrorOnce("Can't save preferences: " + error);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/services/PublisherSdk.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 
@@ -73,11 +73,9 @@ bool EndsInATornLine(int fd) {
 }
 
 bool AppendLine(const std::string& path, std::string line, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    // Only a regular file in the folder itself: never through a link, never into a pipe.
+    const int fd = File::OpenSavedFileForAppend(path, error);
+    if (fd < 0) return false;
     // The event starts on a line of its own, never merged into a broken one.
     if (EndsInATornLine(fd)) line.insert(line.begin(), '\n');
     // One write, so a line never interleaves with another writer's; the loop only finishes a
@@ -89,7 +87,7 @@ bool AppendLine(const std::string& path, std::string line, std::string& error) {
         const ssize_t count = ::write(fd, data, left);
         if (count < 0) {
             if (errno == EINTR) continue;
-            error = std::strerror(errno);
+            error = "Can't write " + path + ": " + std::strerror(errno);
             written = false;
             break;
         }
@@ -97,7 +95,7 @@ bool AppendLine(const std::string& path, std::string line, std::string& error) {
         left -= size_t(count);
     }
     if (::close(fd) != 0 && written) {
-        error = std::strerror(errno);
+        error = "Can't close " + path + ": " + std::strerror(errno);
         written = false;
     }
     return written;
@@ -110,9 +108,9 @@ void Record(Json event) {
     event["time"] = UtcTimestamp();
     const std::string path = PublisherSdk::AnalyticsFilePath();
     std::string error;
-    if (!AppendLine(path, DumpJson(event) + "\n", error)) {
-        Log::Error("Can't write the analytics event to " + path + ": " + error);
-    }
+    // Said once for each way it fails; the event is still logged below.
+    if (!AppendLine(path, DumpJson(event) + "\n", error))
+        Log::ErrorOnce("Can't write the analytics event: " + error);
     Log::Info("Analytics event: " + description);
 }
 

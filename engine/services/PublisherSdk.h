@@ -2,7 +2,9 @@
 // Stand-in for the publisher's analytics and consent SDK. Its initialisation finishes a set time
 // after its first use, on the frame loop, and then tells every listener once. Consent has no
 // screen and counts as given. Each analytics event is appended as one JSON line to
-// analytics.jsonl in the persistent-data folder and logged.
+// analytics.jsonl in the persistent-data folder and logged. Only a regular file at that name is
+// appended to (never a link's target); otherwise the event goes to the log alone, with one error
+// line for the run.
 
 #include <functional>
 #include <map>
@@ -39,7 +41,8 @@ public:
     static void SetInitDelaySeconds(double seconds);
     static double InitDelaySeconds();
 
-    // Analytics events. A line that can't be written logs one error; the game goes on.
+    // Analytics events. A line that can't be written logs one error (once for each way it fails);
+    // the game goes on.
     static void SendCustomEvent(const std::string& name, const AnalyticsProperties& properties = {});
     static void LevelStarted(const std::string& levelName, const AnalyticsProperties& properties = {});
     static void LevelFinished(bool completed, double score, const std::optional<std::string>& dimension1 = {},

@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -39,6 +43,8 @@ TEST(CommandLineTest, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(CommandLineTest, GoodCommandLines) {
+    const testing_support::TempFolder shots;
+    const std::string shot = shots.Child("last.PNG");
     struct Case {
         std::vector<const char*> arguments;
         std::function<bool(const AppOptions&)> check;
@@ -59,8 +65,9 @@ TEST(CommandLineTest, GoodCommandLines) {
         {{"--dt", "0.0001"}, [](auto& o) { return o.dt == 0.0001; }},
         {{"--dt", "0.3333"}, [](auto& o) { return o.dt == 0.3333; }},
         {{"--autoplay"}, [](auto& o) { return o.autoplay; }},
-        {{"--screenshot", "out/last.PNG"}, [](auto& o) { return o.screenshot == "out/last.PNG"; }},
+        {{"--screenshot", shot.c_str()}, [&](auto& o) { return o.screenshot == shot; }},
         {{"--size", "720x1280"}, [](auto& o) { return o.width == 720 && o.height == 1280; }},
+        {{"--size", "8192x8192"}, [](auto& o) { return o.width == 8192 && o.height == 8192; }},
         {{"--size=1X2"}, [](auto& o) { return o.width == 1 && o.height == 2; }},
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"-h"}, [](auto& o) { return o.help; }},
@@ -120,10 +127,16 @@ TEST(CommandLineTest, BadCommandLinesNameTheFlag) {
         {{"--size", "0x1920"}, "--size"},
         {{"--size", "1080x1920x3"}, "--size"},
         {{"--size", "-5x10"}, "--size"},
+        {{"--size", "8193x1920"}, "at most 8192 pixels on either side, got '8193x1920'"},
+        {{"--size", "1080x8193"}, "at most 8192"},
+        {{"--size", "46341x46341"}, "at most 8192"},
         {{"--data-dir"}, "--data-dir"},
         {{"--scene"}, "--scene"},
         {{"--screenshot", "shot.jpg"}, "--screenshot"},
         {{"--screenshot"}, "--screenshot"},
+        // Found out before the run, not after it.
+        {{"--screenshot", "/nonexistent-volley-folder/shot.png"}, "a folder that exists and can be written"},
+        {{"--screenshot", "/dev/null/shot.png"}, "a folder that exists and can be written"},
         {{"--headless=yes"}, "--headless"},
         {{"--fast"}, "--fast"},
         {{"--frames", "3", "--seconds", "2"}, "--seconds"},
@@ -139,6 +152,32 @@ TEST(CommandLineTest, BadCommandLinesNameTheFlag) {
         EXPECT_NE(error.find(c.mentioned), std::string::npos) << line << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(options.scene, "untouched") << line << ": options change only on success";
+    }
+}
+
+TEST(CommandLineTest, EchoedValuesShowTheirControlCharactersEscaped) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"--scene", "Gizmo\n[Info] fake"}, "got 'Gizmo\\n[Info] fake'"},
+        {{"--frames=1\r2"}, "got '1\\r2'"},
+        {{"--seed", "\t7"}, "got '\\t7'"},
+        {{"--fast\x1b[2J"}, "unknown option '--fast\\x1b[2J'"},
+        {{"stray\x7f\x01"}, "unexpected argument 'stray\\x7f\\x01'"},
+        {{"--scene",
+          "a\xc2\x85"
+          "b"},
+         "got 'a\\u0085b'"},                                // U+0085, a C1 line break
+        {{"--scene", "caf\xc3\xa9"}, "got 'caf\xc3\xa9'"},  // other text is shown as it is
+    };
+    for (const Case& c : cases) {
+        AppOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(c.arguments, options, error)) << c.shown;
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+        for (char ch : error) EXPECT_FALSE((unsigned char)ch < 0x20 || ch == 0x7f) << error;
     }
 }
 
@@ -199,7 +238,10 @@ TEST_F(VolleyRunTest, ABadCommandLineExitsWithOneLineBeforeAnythingStarts) {
     for (std::vector<std::string> arguments :
          {std::vector<std::string>{"--headless", "--frames", "5", "--scene", "Nowhere"},
           {"--scene", "Nowhere", "--headless", "--frames", "5"},
-          {"--headless", "--seconds", "1", "--dt", "1e-46"}}) {
+          {"--headless", "--seconds", "1", "--dt", "1e-46"},
+          {"--headless", "--frames", "1", "--scene", "Gizmo\n[Info] fake"},
+          {"--headless", "--frames", "1", "--size", "46341x46341"},
+          {"--headless", "--frames", "1", "--screenshot", "/nonexistent-volley-folder/shot.png"}}) {
         arguments.insert(arguments.end(), {"--data-dir", data_.Path()});
         const auto result = Run(arguments);
         EXPECT_EQ(result.exitCode, 2);
@@ -211,16 +253,29 @@ TEST_F(VolleyRunTest, ABadCommandLineExitsWithOneLineBeforeAnythingStarts) {
     }
 }
 
-TEST_F(VolleyRunTest, AnUnwritableDataFolderIsReportedOnceAtStartUp) {
+TEST_F(VolleyRunTest, AnUnwritableDataFolderIsReportedOnceAtStartUpAndEachFailureOnce) {
     testing_support::WriteBytes(data_.Child("file"), "in the way");
-    const std::string folder = data_.Child("file/saves");  // below a file: unwritable, even as root
-    const auto result = Run({"--headless", "--frames", "3", "--data-dir", folder});
-    EXPECT_EQ(result.exitCode, 0);
-    const auto lines = Lines(result.err);
-    const std::string notice = "[Error] Progress will not be saved this run: Can't create files in " + folder;
-    int notices = 0;
-    for (const std::string& line : lines) notices += line.starts_with(notice) ? 1 : 0;
-    EXPECT_EQ(notices, 1) << result.err;
+    // Below a file, or a file itself: unwritable, even as root.
+    for (const std::string& folder : {data_.Child("file/saves"), data_.Child("file")}) {
+        // Long enough for every store to be saved many times over.
+        const auto result = Run({"--headless", "--autoplay", "--seed", "3", "--seconds", "200", "--dt", "0.1",
+                                 "--data-dir", folder});
+        EXPECT_EQ(result.exitCode, 0) << folder;
+        const std::string notice =
+            "[Error] Progress will not be saved this run: Can't create files in " + folder;
+        int notices = 0, saveErrors = 0;
+        std::set<std::string> errors;
+        for (const std::string& line : Lines(result.err)) {
+            notices += line.starts_with(notice) ? 1 : 0;
+            saveErrors += line.starts_with("[Error] SaveToDisk errored out: ") ? 1 : 0;
+            if (line.starts_with("[Error]")) {
+                EXPECT_TRUE(errors.insert(line).second) << "repeated: " << line;
+            }
+        }
+        EXPECT_EQ(notices, 1) << result.err;
+        EXPECT_GT(saveErrors, 0) << "each store says once that it can't be saved";
+        EXPECT_EQ(testing_support::ReadBytes(data_.Child("file")), "in the way");
+    }
 }
 
 TEST_F(VolleyRunTest, StartUpClearsTheTemporaryFilesOfInterruptedRuns) {
@@ -259,6 +314,70 @@ TEST_F(VolleyRunTest, WithoutADisplayTheGameSaysHowToRunAndExits) {
     EXPECT_EQ(offscreen.exitCode, 0) << offscreen.err;
     EXPECT_NE(offscreen.err.find("on the offscreen video driver"), std::string::npos) << offscreen.err;
     EXPECT_TRUE(engine::File::Exists(shot));
+}
+
+TEST_F(VolleyRunTest, TheScreenshotIsWrittenLikeASaveNeverThroughAPlantedTemporary) {
+    testing_support::TempFolder shots, outside;
+    const std::string elsewhere = outside.Child("elsewhere.txt");
+    testing_support::WriteBytes(elsewhere, "not to be overwritten");
+    std::filesystem::create_symlink(elsewhere, shots.Child("shot.png.tmp"));  // the old fixed name
+    const auto result = Run({"--headless", "--frames", "1", "--size", "54x96", "--screenshot",
+                             shots.Child("shot.png"), "--data-dir", data_.Path()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(testing_support::ReadBytes(shots.Child("shot.png")).starts_with("\x89PNG\r\n")) << result.err;
+    EXPECT_EQ(testing_support::ReadBytes(elsewhere), "not to be overwritten");
+    for (const auto& entry : std::filesystem::directory_iterator(shots.Path()))
+        EXPECT_FALSE(engine::File::IsTemporaryName(entry.path().filename().string())) << entry.path();
+}
+
+// Name -> bytes and modification time of everything in `folder`.
+std::map<std::string, std::string> Stamps(const std::string& folder) {
+    std::map<std::string, std::string> stamps;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat info;
+        ::lstat(entry.path().c_str(), &info);
+        stamps[entry.path().filename().string()] = std::to_string(info.st_mtim.tv_sec) + "." +
+                                                   std::to_string(info.st_mtim.tv_nsec) + " " +
+                                                   testing_support::ReadBytes(entry.path().string());
+    }
+    return stamps;
+}
+
+constexpr const char* STARTED = "Scene 'EntryScene' loaded";
+constexpr const char* STALE_TEMPORARY = ".Resources.kalto.0123456789abcdef.tmp";
+
+TEST_F(VolleyRunTest, ASecondCopyOnAFolderInUseExitsWithOneLineAndTouchesNothing) {
+    testing_support::TempFolder firstScratch;
+    app_test::VolleyProcess first({"--headless", "--data-dir", data_.Path()}, firstScratch.Path());
+    ASSERT_TRUE(first.WaitForErr(STARTED)) << testing_support::ReadBytes(firstScratch.Child("stderr.txt"));
+    // Frozen, so that whatever changes in the folder is the second copy's doing; the temporary
+    // stands for one of the first copy's writes under way.
+    ::kill(first.Pid(), SIGSTOP);
+    testing_support::WriteBytes(data_.Child(STALE_TEMPORARY), "being written");
+    const auto before = Stamps(data_.Path());
+
+    const auto second = Run({"--headless", "--frames", "60", "--data-dir", data_.Path()});
+    ::kill(first.Pid(), SIGCONT);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err,
+              "volley: another copy of the game is using the data folder '" + data_.Path() + "'\n");
+    EXPECT_EQ(Stamps(data_.Path()), before);
+    EXPECT_TRUE(first.Kill()) << "the first copy plays on";
+}
+
+TEST_F(VolleyRunTest, AKilledCopysLockIsFreeAtTheNextStart) {
+    {
+        testing_support::TempFolder firstScratch;
+        app_test::VolleyProcess first({"--headless", "--data-dir", data_.Path()}, firstScratch.Path());
+        ASSERT_TRUE(first.WaitForErr(STARTED));
+        ASSERT_TRUE(first.Kill());
+    }
+    testing_support::WriteBytes(data_.Child(STALE_TEMPORARY), "torn");
+    const auto next = Run({"--headless", "--frames", "1", "--data-dir", data_.Path()});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.err.find("another copy"), std::string::npos) << next.err;
+    EXPECT_FALSE(std::filesystem::exists(data_.Child(STALE_TEMPORARY))) << "cleared under the lock";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/io/File.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Json.h"
 #include "tests/app/VolleyProcess.h"
 #include "tests/support/Files.h"
@@ -57,6 +58,8 @@ public:
                 Problem(name, "is not a regular file");
             } else if (engine::File::IsTemporaryName(name)) {
                 // The write a kill interrupted; the next start-up removes it.
+            } else if (name == engine::FolderLock::FILE_NAME) {
+                // The lock every run takes; the OS released it with the killed run.
             } else if (name.ends_with(".kalto")) {
                 CheckStore(name, entry.path());
             } else if (name == "prefs.json") {

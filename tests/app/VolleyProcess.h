@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/Files.h"
@@ -71,6 +73,8 @@ public:
         return true;
     }
 
+    pid_t Pid() const { return pid_; }
+
     const ProcessResult& Wait() {
         if (pid_ > 0 && !waited_) {
             int status = 0;
@@ -93,6 +97,23 @@ public:
         }
         Kill();
         return result_;
+    }
+
+    // Waits until what it printed to stderr holds `text`; false when it ended first or `seconds`
+    // passed.
+    bool WaitForErr(const std::string& text, double seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (testing_support::ReadBytes(ErrPath()).find(text) != std::string::npos) return true;
+            int status = 0;
+            if (pid_ <= 0 || waited_) return false;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                Finish(status);
+                return result_.err.find(text) != std::string::npos;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     static ProcessResult Run(const std::vector<std::string>& arguments, const std::string& scratch,

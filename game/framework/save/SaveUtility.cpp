@@ -43,9 +43,10 @@ void SaveUtility::WriteText(const std::string& saveName, const std::string& text
 
 SaveUtility::LoadResult SaveUtility::ReadJsonObject(const std::string& path, std::string& text,
                                                     engine::Json& out) {
-    if (!engine::File::Exists(path)) return LoadResult::NoFile;
     std::string error;
-    if (!engine::File::ReadAllText(path, text, error)) {
+    const engine::File::ReadResult read = engine::File::ReadSavedFile(path, text, error);
+    if (read == engine::File::ReadResult::Missing) return LoadResult::NoFile;
+    if (read == engine::File::ReadResult::Failed) {
         if (UnreadablePaths().insert(path).second) {
             LogLoadError(error + "; the file is left as it is and nothing is saved to it this run");
         }
@@ -110,7 +111,8 @@ void SaveUtility::EraseAllData() {
 }
 
 void SaveUtility::LogSaveError(std::string_view message) {
-    engine::Log::Error("SaveToDisk errored out: " + std::string(message));
+    // A folder that can't be written would otherwise repeat its line at every save.
+    engine::Log::ErrorOnce("SaveToDisk errored out: " + std::string(message));
 }
 
 void SaveUtility::LogLoadError(std::string_view message) {

@@ -1,11 +1,13 @@
 #pragma once
 // The file layer under the stores: one compact JSON file per store, "<name>.kalto", directly in the
 // persistent-data folder. Nothing here fails to the caller: a failed write or read becomes one
-// error line in the engine log, naming the file, and the caller goes on with what it has in memory.
+// error line in the engine log, naming the file (a write that fails the same way again is not
+// repeated), and the caller goes on with what it has in memory.
 //
 // What a load does with a damaged file, so that no progress is lost on its account:
-// - a file that exists but can't be read (no permission, an I/O error) is left as it is, and every
-//   write to it is skipped for the rest of the run (a later successful read ends that);
+// - a file that exists but can't be read (no permission, an I/O error, or anything but a regular
+//   file: a symbolic link, a folder, a named pipe) is left as it is, and every write to it is
+//   skipped for the rest of the run (a later successful read ends that);
 // - a file that was read and is not JSON of the record's shape is replaced by the next write,
 //   after its bytes are kept beside it as "<name>.kalto.bad" (one copy, overwritten by the next);
 // - an item of a list that can't be read (wrong type, a number out of range, text that is not

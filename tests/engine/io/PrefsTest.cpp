@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "tests/support/DamagedPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -163,23 +165,57 @@ TEST_F(PrefsTest, AFileThatCantBeReadIsLeftAloneForTheRun) {
     EXPECT_FALSE(File::Exists(PrefsFile() + ".bad"));
 }
 
+TEST_F(PrefsTest, AnythingButARegularFileIsLeftAloneForTheRunWithOneLine) {
+    for (const auto& damaged : testing_support::DamagedPaths()) {
+        SCOPED_TRACE(damaged.name);
+        testing_support::TempFolder data, outside;
+        UseFolder(data.Path());
+        damaged.plant(data.Child("prefs.json"), outside.Path());
+        std::ofstream(data.Child("Resources.kalto")) << "{}";
+        const auto before = testing_support::FolderSnapshot(data.Path());
+        const auto outsideBefore = testing_support::FolderSnapshot(outside.Path());
+        testing_support::LogCapture log;
+
+        EXPECT_EQ(Prefs::GetInt("_tutorialIndex", 2), 2);
+        Prefs::SetInt("_tutorialIndex", 5);
+        EXPECT_EQ(Prefs::GetInt("_tutorialIndex"), 5);
+        Prefs::DeleteAll();
+        Prefs::Save();
+
+        EXPECT_EQ(testing_support::FolderSnapshot(data.Path()), before);
+        EXPECT_EQ(testing_support::FolderSnapshot(outside.Path()), outsideBefore);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0].message;
+        EXPECT_TRUE(
+            line.starts_with("Can't read preferences: Can't read " + data.Child("prefs.json") + ": it is "))
+            << line;
+        EXPECT_NE(line.find(", not a regular file; the defaults are used"), std::string::npos) << line;
+    }
+}
+
 TEST_F(PrefsTest, FileWithByteOrderMarkIsRead) {
     WriteFile("\xEF\xBB\xBF{\"a\":4}");
     EXPECT_EQ(Prefs::GetInt("a"), 4);
 }
 
-TEST_F(PrefsTest, WriteFailureIsLoggedAndKeepsTheValueInMemory) {
-    std::filesystem::create_directories(folder_.Child("prefs.json/blocked"));
+TEST_F(PrefsTest, WriteFailureIsLoggedOnceAndKeepsTheValueInMemory) {
+    // A data folder below a regular file can't be written, even as root.
+    const std::string blocker = folder_.Child("blocker");
+    std::ofstream(blocker) << "";
+    UseFolder(blocker + "/data");
     testing_support::LogCapture log;
     Prefs::SetInt("a", 1);
-    EXPECT_EQ(Prefs::GetInt("a"), 1);
-    ASSERT_EQ(log.Messages(LogType::Error).size(), 1u);
-    EXPECT_NE(log.Messages(LogType::Error)[0].find("Can't save preferences"), std::string::npos);
+    Prefs::SetInt("a", 2);
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_EQ(log.CountContaining("Can't save preferences: "), 1) << "the same failure is said once";
 
     // Save retries once the way is clear.
-    std::filesystem::remove_all(folder_.Child("prefs.json"));
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker + "/data");
     Prefs::Save();
-    EXPECT_EQ(FileText(), R"({"a":1})");
+    std::string text, error;
+    EXPECT_TRUE(File::ReadAllText(blocker + "/data/prefs.json", text, error)) << error;
+    EXPECT_EQ(text, R"({"a":2})");
 }
 
 TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "tests/support/DamagedPaths.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -114,6 +116,33 @@ TEST_F(PublisherSdkTest, AnEventAfterATornLastLineStartsOnALineOfItsOwn) {
         ASSERT_TRUE(ParseJson(lines[i], event, error)) << lines[i];
         EXPECT_EQ(event["level"], std::to_string(i));
     }
+}
+
+TEST_F(PublisherSdkTest, OnlyARegularFileInTheFolderIsAppendedTo) {
+    for (const auto& damaged : testing_support::DamagedPaths()) {
+        SCOPED_TRACE(damaged.name);
+        testing_support::TempFolder data, outside;
+        Paths::SetPersistentDataOverride(data.Path());
+        const std::string path = PublisherSdk::AnalyticsFilePath();
+        damaged.plant(path, outside.Path());
+        testing_support::WriteBytes(data.Child("prefs.json"), "{}");
+        const auto before = testing_support::FolderSnapshot(data.Path());
+        const auto outsideBefore = testing_support::FolderSnapshot(outside.Path());
+        test.log().Clear();
+
+        PublisherSdk::LevelStarted("1");
+        PublisherSdk::LevelStarted("2");
+
+        EXPECT_EQ(testing_support::FolderSnapshot(data.Path()), before);
+        EXPECT_EQ(testing_support::FolderSnapshot(outside.Path()), outsideBefore);
+        const auto errors = test.log().Messages(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << "said once for the run";
+        EXPECT_TRUE(errors[0].starts_with("Can't write the analytics event: Can't open " + path + ": it is "))
+            << errors[0];
+        EXPECT_TRUE(errors[0].ends_with(", not a regular file")) << errors[0];
+        EXPECT_EQ(test.log().CountContaining("Analytics event: "), 2);  // still logged
+    }
+    Paths::SetPersistentDataOverride(test.dataDir());
 }
 
 TEST_F(PublisherSdkTest, AFailedWriteLogsOneErrorAndTheGameGoesOn) {

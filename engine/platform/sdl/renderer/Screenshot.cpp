@@ -4,11 +4,43 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 
 namespace engine {
+
+namespace {
+
+// An SDL output stream that appends what is written to `bytes`.
+SDL_RWops* OpenAppendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Always at the end: writing from start to end needs no more than asking where that is.
+        const auto end = Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        const Sint64 target = whence == RW_SEEK_SET ? offset : end + offset;
+        return target == end ? end : SDL_SetError("Can't seek back in a stream that only appends");
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
 
 FramePixels ReadRenderPixels(SDL_Renderer* renderer, Vector2Int size) {
     FramePixels frame;
@@ -39,14 +71,19 @@ bool SavePng(const FramePixels& frame, const std::string& path) {
         Log::Error(std::string("No screenshot written to ") + path + ": " + SDL_GetError());
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    // Encoded in memory, then written like a save: a random exclusive temporary name and a rename.
+    std::string png;
+    SDL_RWops* output = OpenAppendingTo(png);
+    const bool encoded = output != nullptr && IMG_SavePNG_RW(surface, output, 1) == 0;
     SDL_FreeSurface(surface);
-    std::error_code error;
-    if (written) std::filesystem::rename(temporary, path, error);
-    if (!written || error) {
-        Log::Error("No screenshot written to " + path + ": " + (written ? error.message() : IMG_GetError()));
-        std::filesystem::remove(temporary, error);
+    std::string error;
+    if (!encoded) {
+        error = output != nullptr ? IMG_GetError() : SDL_GetError();
+    } else {
+        File::WriteAllTextAtomic(path, png, error);
+    }
+    if (!error.empty()) {
+        Log::Error("No screenshot written to " + path + ": " + error);
         return false;
     }
     Log::Info("Screenshot written to " + path);

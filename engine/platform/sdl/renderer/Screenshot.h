@@ -14,7 +14,7 @@ namespace engine {
 // failure.
 FramePixels ReadRenderPixels(SDL_Renderer* renderer, Vector2Int size);
 
-// Writes the frame through a temporary file and a rename; false (logged) on failure.
+// Writes the frame as the saves are written (File::WriteAllTextAtomic); false (logged) on failure.
 bool SavePng(const FramePixels& frame, const std::string& path);
 
 // Reads an image file back (PNG or any format SDL_image knows); empty on failure.

@@ -60,10 +60,20 @@ TEST_F(ScreenshotRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
     EXPECT_EQ(frame.height, 960);
 }
 
-TEST_F(ScreenshotRunTest, UnwritableScreenshotFailsTheRun) {
+TEST_F(ScreenshotRunTest, UnwritableScreenshotIsRefusedBeforeTheRun) {
     const fs::path shot = folder / "missing-folder" / "shot.png";
-    EXPECT_EQ(Run("--headless --frames 1 --screenshot '" + shot.string() + "'"), 1);
+    EXPECT_EQ(Run("--headless --frames 1 --screenshot '" + shot.string() + "'"), 2);
     EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(folder / "data")) << "nothing started";
+}
+
+TEST_F(ScreenshotRunTest, AScreenshotThatCantReplaceWhatIsInItsPlaceFailsTheRun) {
+    const fs::path shot = folder / "shot.png";
+    fs::create_directories(shot / "inside");  // a folder in the way of the rename
+    EXPECT_EQ(Run("--headless --frames 1 --screenshot '" + shot.string() + "'"), 1);
+    EXPECT_TRUE(fs::is_directory(shot / "inside"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
 }
 
 }  // namespace

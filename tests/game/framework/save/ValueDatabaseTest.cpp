@@ -229,7 +229,7 @@ TEST_F(ValueDatabaseTest, ClearAndSaveEmptiesTheFileAndSaveToDiskNeverWritesBefo
     EXPECT_EQ(ReadBytes(PathOf("level")), R"({"items":[]})");
 }
 
-TEST_F(ValueDatabaseTest, AFailedWriteKeepsTheValueInMemoryAndLogsEachAttempt) {
+TEST_F(ValueDatabaseTest, AFailedWriteKeepsTheValueInMemoryAndLogsTheFailureOnce) {
     // A data folder below a regular file can never be created or written, even as root.
     WriteBytes(world_.dataDir() + "/blocker", "");
     engine::Paths::SetPersistentDataOverride(world_.dataDir() + "/blocker/data");
@@ -241,7 +241,8 @@ TEST_F(ValueDatabaseTest, AFailedWriteKeepsTheValueInMemoryAndLogsEachAttempt) {
     resources.Set("Gold", 80);
     EXPECT_EQ(resources.Get("Gold", 0), 80);
 
-    EXPECT_EQ(world_.log().CountContaining(SAVE_ERROR), 3);
+    // Three writes failing the same way: one line.
+    EXPECT_EQ(world_.log().CountContaining(SAVE_ERROR), 1);
     for (const std::string& error : world_.log().Messages(engine::LogType::Error)) {
         if (error.starts_with(SAVE_ERROR)) {
             EXPECT_GT(error.size(), SAVE_ERROR.size());
