@@ -86,7 +86,17 @@ bool ReadFrameTime(std::string_view value, AppOptions& options, std::string& exp
     return true;
 }
 
-bool ReadDataDir(std::string_view value, AppOptions& options, std::string&) {
+// A path is echoed by later log lines, where a control character would forge or garble a line.
+bool HasControlCharacter(std::string_view path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+bool ReadDataDir(std::string_view value, AppOptions& options, std::string& expected) {
+    if (HasControlCharacter(value)) {
+        expected = "a folder path without control characters";
+        return false;
+    }
     options.dataDir = value;
     return true;
 }
@@ -127,8 +137,8 @@ bool ReadAutoplay(std::string_view, AppOptions& options, std::string&) {
 }
 
 bool ReadScreenshot(std::string_view value, AppOptions& options, std::string& expected) {
-    if (!EndsWithPng(value)) {
-        expected = "a file name ending in .png";
+    if (!EndsWithPng(value) || HasControlCharacter(value)) {
+        expected = "a file name ending in .png, without control characters";
         return false;
     }
     // Found out now rather than after the whole run.

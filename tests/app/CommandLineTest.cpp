@@ -164,6 +164,10 @@ TEST(CommandLineTest, EchoedValuesShowTheirControlCharactersEscaped) {
         {{"--scene", "Gizmo\n[Info] fake"}, "got 'Gizmo\\n[Info] fake'"},
         {{"--frames=1\r2"}, "got '1\\r2'"},
         {{"--seed", "\t7"}, "got '\\t7'"},
+        // Paths echo on in later lines (saves, screenshots), so they are refused at once.
+        {{"--data-dir", "saves\n[Info] fake"},
+         "--data-dir needs a folder path without control characters, got 'saves\\n[Info] fake'"},
+        {{"--screenshot", "shot\n.png"}, "got 'shot\\n.png'"},
         {{"--fast\x1b[2J"}, "unknown option '--fast\\x1b[2J'"},
         {{"stray\x7f\x01"}, "unexpected argument 'stray\\x7f\\x01'"},
         {{"--scene",
