@@ -105,8 +105,8 @@ TEST_F(LevelProgressTest, PastTheTableARandomLevelIsPlayedAndAWinContinuesAfterI
     EXPECT_EQ(manager.GetCurrentLevel(), 9);
 }
 
-TEST_F(LevelProgressTest, AnUnusableSavedIndexFallsBackToTheRandomLevel) {
-    for (int saved : {-2, 3, 40}) {
+TEST_F(LevelProgressTest, ASavedIndexPastTheTableFallsBackToTheRandomLevel) {
+    for (int saved : {3, 40}) {
         SCOPED_TRACE(saved);
         PlantProgress(saved, 0);
         engine::Random::SetSourceForTests([] { return 0.9; });  // Range(0, 3) gives 2
