@@ -117,6 +117,16 @@ TEST_F(LevelProgressTest, ASavedIndexPastTheTableFallsBackToTheRandomLevel) {
     }
 }
 
+TEST_F(LevelProgressTest, ALevelCountNearTheIntLimitStopsThereInsteadOfWrapping) {
+    PlantProgress(1, 2147483647);
+    LevelStatusManager& manager = OpenBattle();
+    manager.LevelCompleted();
+    EXPECT_EQ(manager.GetCurrentLevel(), 2147483647);
+    EXPECT_EQ(
+        ReadBytes(LevelFile()),
+        R"({"items":[{"left":"CompletedLevelIndex","right":2},{"left":"Level_Index","right":2147483647}]})");
+}
+
 TEST_F(LevelProgressTest, LosingLeavesBothKeysAsTheyWere) {
     PlantProgress(2, 5);
     for (int battle = 0; battle < 3; ++battle) {
