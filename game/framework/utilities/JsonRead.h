@@ -2,12 +2,11 @@
 // Strict readers for the records the game keeps in JSON files: a value is read only when it is of
 // its field's kind and fits its type, never converted (see engine/io/SavedValue.h); one that
 // can't be read says why, as a clause for a log line. Scalars read as engine::ReadSavedValue
-// reads them, a list when every element reads, and a record type through its static
-// ReadJson(json, record, why).
+// reads them, a record type through its static ReadJson(json, record, why); lists are read item
+// by item by the save layer (SaveUtility::ReadListSkippingBadItems).
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/io/Json.h"
 #include "engine/io/SavedValue.h"
@@ -15,28 +14,6 @@
 namespace game {
 
 // True with the value in `out`; otherwise false with the reason in `why` (`out` is then unusable).
-template <class T>
-bool ReadJsonValue(const engine::Json& json, T& out, std::string& why);
-
-template <class T>
-bool ReadJsonValue(const engine::Json& json, std::vector<T>& out, std::string& why) {
-    out.clear();
-    if (!json.is_array()) {
-        why = engine::SavedKindMismatch(json, "a list");
-        return false;
-    }
-    out.reserve(json.size());
-    for (size_t i = 0; i < json.size(); ++i) {
-        T value{};
-        if (!ReadJsonValue(json[i], value, why)) {
-            why = "[" + std::to_string(i) + "]: " + why;
-            return false;
-        }
-        out.push_back(std::move(value));
-    }
-    return true;
-}
-
 template <class T>
 bool ReadJsonValue(const engine::Json& json, T& out, std::string& why) {
     if constexpr (requires { T::ReadJson(json, out, why); }) {
