@@ -113,7 +113,12 @@ public:
         for (size_t i = 0; i < list.size(); ++i) {
             T value{};
             std::string why;
-            if (ReadJsonValue(list[i], value, why) && (!rule || (why = rule(value)).empty())) {
+            bool kept = ReadJsonValue(list[i], value, why);
+            if (kept && rule) {
+                why = rule(value);
+                kept = why.empty();
+            }
+            if (kept) {
                 out.push_back(std::move(value));
             } else {
                 report.skipped.push_back(DescribeSkippedItem(name, i, list[i], why));
