@@ -2,14 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SavedValue.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ struct Store {
     std::string path;
     std::unordered_map<std::string, Json> values;
     std::vector<std::string> order;  // keys in the order they were first stored
+    // Keys still holding the value the file gave them, and the file's text: a getter that finds
+    // such a value of another kind drops the key and keeps the text as prefs.json.bad.
+    std::unordered_set<std::string> asRead;
+    std::string readText;
+    std::string damagedCopyNote;  // once the copy is kept, what the lines say about it
 };
 
 Store& TheStore() {
@@ -37,11 +43,6 @@ bool IsStorable(const Json& value) {
     return value.is_number() || value.is_string();
 }
 
-std::string KindOf(const Json& value) {
-    if (value.is_discarded()) return "a number out of range or text that is not UTF-8";
-    return std::string("JSON ") + value.type_name() + ", not a number or text";
-}
-
 // Before a file loses what couldn't be read, its bytes are kept beside it.
 std::string KeepDamagedCopy(const std::string& path, const std::string& text) {
     const std::string copy = path + DAMAGED_COPY_EXTENSION;
@@ -50,9 +51,26 @@ std::string KeepDamagedCopy(const std::string& path, const std::string& text) {
     return "; the file as read is kept in " + copy;
 }
 
+// The copy is made once per read of the file; later lines point to it.
+const std::string& DamagedCopyNote(Store& store) {
+    if (store.damagedCopyNote.empty()) store.damagedCopyNote = KeepDamagedCopy(store.path, store.readText);
+    return store.damagedCopyNote;
+}
+
+std::string CantRead(const Store& store, const std::string& key, const std::string& why) {
+    return "Can't read preference " + DumpJson(Json(key)) + " in " + store.path + ": " + why +
+           "; the key is dropped";
+}
+
 void Put(Store& store, const std::string& key, Json value) {
     auto [it, added] = store.values.insert_or_assign(key, std::move(value));
     if (added) store.order.push_back(key);
+}
+
+void Erase(Store& store, const std::string& key) {
+    if (store.values.erase(key) == 0) return;
+    std::erase(store.order, key);
+    store.asRead.erase(key);
 }
 
 void ReadFile(Store& store) {
@@ -77,18 +95,19 @@ void ReadFile(Store& store) {
                    KeepDamagedCopy(store.path, text));
         return;
     }
+    store.readText = std::move(text);
     std::vector<std::string> dropped;
     for (auto& [key, value] : parsed.items()) {
         if (IsStorable(value)) {
             Put(store, key, std::move(value));
+            store.asRead.insert(key);
         } else {
             // A value the typed getters could never read loses its key alone.
-            dropped.push_back("Can't read preference " + DumpJson(Json(key)) + " in " + store.path +
-                              ": it is " + KindOf(value) + "; the key is dropped");
+            dropped.push_back(CantRead(store, key, SavedKindMismatch(value, "a number or text")));
         }
     }
     if (dropped.empty()) return;
-    const std::string copy = KeepDamagedCopy(store.path, text);
+    const std::string& copy = DamagedCopyNote(store);
     for (const std::string& line : dropped) Log::Error(line + copy);
 }
 
@@ -131,6 +150,7 @@ void Set(const std::string& key, Json value) {
     auto it = store.values.find(key);
     if (it != store.values.end() && it->second == value && it->second.type() == value.type()) return;
     Put(store, key, std::move(value));
+    store.asRead.erase(key);
     Write(store);
 }
 
@@ -138,6 +158,25 @@ const Json* Find(const std::string& key) {
     const Store& store = Loaded();
     auto it = store.values.find(key);
     return it != store.values.end() ? &it->second : nullptr;
+}
+
+// The key's value read as T, or the default. A value the file held that is of another kind is
+// damage: its key is dropped with a line and the file kept as prefs.json.bad. One this run set
+// through another setter only reads as the default.
+template <class T>
+T Get(const std::string& key, T defaultValue) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    T value{};
+    std::string why;
+    if (ReadSavedValue(it->second, value, why)) return value;
+    if (store.asRead.contains(key)) {
+        const std::string line = CantRead(store, key, why);
+        Erase(store, key);
+        Log::Error(line + DamagedCopyNote(store));
+    }
+    return defaultValue;
 }
 
 // The float's shortest decimal form, so 0.1f is written as 0.1 and reads back as the same float.
@@ -152,28 +191,15 @@ double AsWrittenDouble(float value) {
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-    const Json* found = Find(key);
-    if (!found || !found->is_number_integer()) return defaultValue;
-    if (found->is_number_unsigned()) {
-        auto value = found->get<uint64_t>();
-        return value <= uint64_t(std::numeric_limits<int>::max()) ? int(value) : defaultValue;
-    }
-    auto value = found->get<int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return defaultValue;
-    return int(value);
+    return Get(key, defaultValue);
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
-    const Json* found = Find(key);
-    if (!found || !found->is_number()) return defaultValue;
-    return found->get<float>();
+    return Get(key, defaultValue);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const Json* found = Find(key);
-    if (!found || !found->is_string()) return defaultValue;
-    return found->get<std::string>();
+    return Get(key, defaultValue);
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -198,8 +224,8 @@ bool Prefs::HasKey(const std::string& key) {
 
 void Prefs::DeleteKey(const std::string& key) {
     Store& store = Loaded();
-    if (store.values.erase(key) == 0) return;
-    std::erase(store.order, key);
+    if (!store.values.contains(key)) return;
+    Erase(store, key);
     Write(store);
 }
 
@@ -207,6 +233,7 @@ void Prefs::DeleteAll() {
     Store& store = Loaded();
     store.values.clear();
     store.order.clear();
+    store.asRead.clear();
     Write(store);
 }
 

@@ -4,8 +4,9 @@
 // file at once. Main thread only.
 //
 // Nothing a damaged file holds costs more than it must: a file that can't be read is left as it
-// is (the defaults are used and nothing is written for the run); a value that can't be held
-// loses its key alone; a file that is not a JSON object starts the store empty. Before the next
+// is (the defaults are used and nothing is written for the run); a value that can't be held, or
+// that a getter finds of another kind than its own, loses its key alone with a line naming the
+// file and the key; a file that is not a JSON object starts the store empty. Before the next
 // write drops anything the file held, its bytes are kept as prefs.json.bad.
 
 #include <string>
@@ -14,7 +15,9 @@ namespace engine {
 
 class Prefs {
 public:
-    // A missing key, or one holding another type, gives the default. Floats also read integers.
+    // A missing key, or one holding another kind, gives the default; a value of another kind read
+    // from the file loses its key (see above). Floats also read integers; integers never read
+    // fractions, and a number beyond the type's range is of another kind.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");

@@ -10,9 +10,10 @@
 #include "engine/io/Json.h"
 #include "game/battle/data/CharacterSO.h"
 #include "game/battle/data/TroopSO.h"
+#include "game/framework/save/SaveUtility.h"
+#include "game/framework/save/SavedValueRule.h"
 #include "game/framework/save/ValueFile.h"
 #include "game/framework/utilities/BaseCollectionSO.h"
-#include "game/framework/utilities/JsonRead.h"
 
 namespace game {
 
@@ -28,12 +29,15 @@ public:
             json = engine::Json::object();
             json["troop"] = data.troop;
         }
-        friend void from_json(const engine::Json& json, Data& data) {
-            ReadJsonMember(json, "troop", data.troop);
+        // A troop index is never negative; an entry that can't be read is skipped alone.
+        static void ReadSkippingBadItems(const engine::Json& json, Data& data,
+                                         SaveUtility::ReadReport& report) {
+            SaveUtility::ReadListSkippingBadItems(json, "troop", data.troop, report, SavedRange(0));
+            SaveUtility::ReportUnknownMembers(json, {"troop"}, report);
         }
     };
 
-    // One deck for the whole run, read on first use; a missing or unreadable file gives [0, 1, 2].
+    // One deck for the whole run, read on first use; a missing or unusable file gives [0, 1, 2].
     static inline ValueFile<Data> dataFile{"troopData", &Data::New};
 
     // Tests: forget the deck in memory so the next use reads the current data folder.

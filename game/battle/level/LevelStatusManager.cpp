@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Saturating.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ int LevelStatusManager::GetCurrentLevel() {
 void LevelStatusManager::LevelCompleted() {
     const int index = GetCurrentLevelIndex();
     // One write for both keys: a run killed in between must not advance the level alone.
-    level.SetMany({{COMPLETED_KEY, index + 1}, {LEVEL_KEY, GetCurrentLevel() + 1}});
+    level.SetMany({{COMPLETED_KEY, index + 1}, {LEVEL_KEY, engine::SaturatingAdd(GetCurrentLevel(), 1)}});
 }
 
 }  // namespace game

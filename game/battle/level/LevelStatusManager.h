@@ -46,8 +46,8 @@ public:
     static inline const std::string LEVEL_KEY = "Level_Index";
 
     // Each instance reads the file anew on first use.
-    ValueDatabase<int> level{"level"};
-    std::vector<LevelInfo> levelInfos;  // set by the scene before the creation step
+    ValueDatabase<int> level{"level", SavedRange(0)};  // an index and a count
+    std::vector<LevelInfo> levelInfos;                 // set by the scene before the creation step
     int randomLevel = 0;
 
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/math/VectorMath.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -98,7 +99,7 @@ engine::Tweener<engine::Vector3>& GrowFromNothing(engine::Transform& transform, 
 }  // namespace
 
 void ResourceController::Save::ResetForTests() {
-    resources = ValueDatabase<int>("Resources");
+    resources.Unload();
 }
 
 void ResourceController::Awake() {
@@ -134,19 +135,19 @@ void ResourceController::AddResource(int amount) {
         AnimateIconAndText(FLASH_RED);
         return;
     }
-    SetResource(resourceCount + amount);
+    SetResource(engine::SaturatingAdd(resourceCount, amount));
     AnimateIconAndText(amount > 0 ? FLASH_GREEN : FLASH_RED);
 }
 
 bool ResourceController::TrySpendResource(int amount) {
     if (resourceCount < amount) return false;
-    if (amount != 0) SetResource(resourceCount - amount);
+    if (amount != 0) SetResource(engine::SaturatingSubtract(resourceCount, amount));
     AnimateIconAndText(FLASH_RED);
     return true;
 }
 
 void ResourceController::ModifyResource(int amount) {
-    if (amount != 0) SetResource(resourceCount + amount);
+    if (amount != 0) SetResource(engine::SaturatingAdd(resourceCount, amount));
 }
 
 void ResourceController::UpdateText() {

@@ -1,7 +1,8 @@
 #pragma once
 // One currency counter on a screen's display: it owns the count, shows it on a label, flashes the
 // display on changes and keeps the count in the "Resources" store, at most one write per 0.1 s
-// of game time. Every scene's counter of a type shares the count through that store.
+// of game time. Sums stop at the int limits, so no saved count can wrap. Every scene's counter of a type
+// shares the count through that store.
 //
 // Icon flights: copies of the display's icon fly in from a world position (crediting the amount
 // when they arrive) or out to a target when gold is spent.
@@ -39,7 +40,7 @@ public:
     // The store every counter reads at creation and writes through the throttle.
     class Save {
     public:
-        static inline ValueDatabase<int> resources{"Resources"};
+        static inline ValueDatabase<int> resources{"Resources", SavedRange(0)};  // counts
         // Tests: forget the store in memory so the next use reads the current data folder.
         static void ResetForTests();
     };

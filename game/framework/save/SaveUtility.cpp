@@ -1,5 +1,6 @@
 #include "game/framework/save/SaveUtility.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -16,15 +17,6 @@ constexpr size_t SHOWN_ITEM_LENGTH = 80;
 std::set<std::string>& UnreadablePaths() {
     static std::set<std::string> paths;
     return paths;
-}
-
-// nlohmann's message without its "[json.exception.type_error.302] " tag.
-std::string WithoutTag(std::string_view message) {
-    if (message.starts_with("[json.exception.")) {
-        if (const size_t end = message.find("] "); end != std::string_view::npos)
-            message.remove_prefix(end + 2);
-    }
-    return std::string(message);
 }
 
 }  // namespace
@@ -64,18 +56,22 @@ SaveUtility::LoadResult SaveUtility::ReadJsonObject(const std::string& path, std
     return LoadResult::Loaded;
 }
 
-std::string SaveUtility::Reason(const engine::Json& value, const engine::Json::exception& error) {
-    if (engine::HoldsDiscardedValue(value)) return "it holds a number out of range or text that is not UTF-8";
-    return WithoutTag(error.what());
-}
-
 std::string SaveUtility::DescribeSkippedItem(std::string_view list, size_t index, const engine::Json& item,
-                                             const engine::Json::exception& error) {
+                                             const std::string& why) {
     std::string shown = engine::DumpJson(item);
     if (shown.size() > SHOWN_ITEM_LENGTH) shown = shown.substr(0, SHOWN_ITEM_LENGTH) + "...";
     std::string text(list);
     text.append("[").append(std::to_string(index)).append("] ").append(shown);
-    return text.append(" is skipped: ").append(Reason(item, error));
+    return text.append(" is skipped: ").append(why);
+}
+
+void SaveUtility::ReportUnknownMembers(const engine::Json& record,
+                                       std::initializer_list<std::string_view> known, ReadReport& report) {
+    for (const auto& [name, value] : record.items()) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        report.skipped.push_back("member " + engine::DumpJson(engine::Json(name)) +
+                                 " is skipped: the file has no such member");
+    }
 }
 
 void SaveUtility::ReportUnusable(const std::string& path, const std::string& text, const std::string& what) {

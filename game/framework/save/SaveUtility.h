@@ -10,14 +10,18 @@
 //   skipped for the rest of the run (a later successful read ends that);
 // - a file that was read and is not JSON of the record's shape is replaced by the next write,
 //   after its bytes are kept beside it as "<name>.kalto.bad" (one copy, overwritten by the next);
-// - an item of a list that can't be read (wrong type, a number out of range, text that is not
-//   UTF-8) is skipped with its own line and the rest is kept; the file is kept as ".bad" too.
+// - an item of a list that can't be read (wrong type, a number out of the record's range, text
+//   that is not UTF-8) is skipped with its own line and the rest is kept, and so is a top-level
+//   member the record doesn't know; the file is kept as ".bad" too.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/io/Json.h"
+#include "engine/io/SavedValue.h"
+#include "game/framework/save/SavedValueRule.h"
 #include "game/framework/utilities/JsonRead.h"
 
 namespace game {
@@ -49,61 +53,84 @@ public:
         WriteText(saveName, text);
     }
 
-    // The record in `data` when the file holds a JSON object of T's shape; otherwise T{}. A record
-    // type with a static ReadSkippingBadItems(json, record, skipped) reads its lists item by item.
-    template <class T>
-    static LoadResult LoadFromDisk(const std::string& saveName, T& data) {
+    // What a record's reader found: each part it left out, one line each, or why nothing of the
+    // record can be used.
+    struct ReadReport {
+        std::vector<std::string> skipped;
+        std::string unusable;  // the record's defaults replace it
+    };
+
+    // The record in `data` when the file holds a JSON object of T's shape; otherwise T{}. `read`
+    // is called as read(json, record, report); without one, T's static
+    // ReadSkippingBadItems(json, record, report) reads the record.
+    template <class T, class Reader>
+    static LoadResult LoadFromDisk(const std::string& saveName, T& data, const Reader& read) {
         data = T{};
         const std::string path = BuildPath(saveName);
         std::string text;
         engine::Json json;
-        if (const LoadResult read = ReadJsonObject(path, text, json); read != LoadResult::Loaded) return read;
-        std::vector<std::string> skipped;
-        try {
-            T parsed{};
-            if constexpr (requires { T::ReadSkippingBadItems(json, parsed, skipped); }) {
-                T::ReadSkippingBadItems(json, parsed, skipped);
-            } else {
-                ReadJsonValue(json, parsed);
-            }
-            data = std::move(parsed);
-        } catch (const engine::Json::exception& e) {
-            ReportUnusable(path, text, path + ": " + Reason(json, e));
+        if (const LoadResult result = ReadJsonObject(path, text, json); result != LoadResult::Loaded)
+            return result;
+        ReadReport report;
+        T parsed{};
+        read(json, parsed, report);
+        if (!report.unusable.empty()) {
+            ReportUnusable(path, text, path + ": " + report.unusable);
             return LoadResult::Unusable;
         }
-        if (!skipped.empty()) ReportSkippedItems(path, text, skipped);
+        data = std::move(parsed);
+        if (!report.skipped.empty()) ReportSkippedItems(path, text, report.skipped);
         return LoadResult::Loaded;
+    }
+    template <class T>
+    static LoadResult LoadFromDisk(const std::string& saveName, T& data) {
+        return LoadFromDisk(saveName, data, [](const engine::Json& json, T& record, ReadReport& report) {
+            T::ReadSkippingBadItems(json, record, report);
+        });
     }
 
     // True with the parsed record when LoadFromDisk loads it; otherwise false and T{}.
-    template <class T>
-    static bool TryLoadFromDisk(const std::string& saveName, T& data) {
-        return LoadFromDisk(saveName, data) == LoadResult::Loaded;
+    template <class T, class... Reader>
+    static bool TryLoadFromDisk(const std::string& saveName, T& data, const Reader&... read) {
+        return LoadFromDisk(saveName, data, read...) == LoadResult::Loaded;
     }
 
-    // Reads the JSON list `list` (named `name` in messages) into `out`: an element that can't be
-    // read as T is left out and described in `skipped`, and so is the whole list when it is not a
-    // list.
+    // Reads the list member `name` of the record object into `out`. Missing, it reads empty (an
+    // older record); not a list, the record is unusable. An element that can't be read as T, or
+    // that `rule` refuses, is left out and described in the report.
     template <class T>
-    static void ReadListSkippingBadItems(const engine::Json& list, std::string_view name, std::vector<T>& out,
-                                         std::vector<std::string>& skipped) {
+    static void ReadListSkippingBadItems(const engine::Json& record, std::string_view name,
+                                         std::vector<T>& out, ReadReport& report,
+                                         const SavedValueRule<T>& rule = {}) {
         out.clear();
+        const auto member = record.find(name);
+        if (member == record.end()) return;
+        const engine::Json& list = *member;
         if (!list.is_array()) {
-            skipped.push_back(std::string(name) + " is skipped: it is JSON " + list.type_name() +
-                              ", not a list");
+            report.unusable =
+                engine::DumpJson(engine::Json(name)) + ": " + engine::SavedKindMismatch(list, "a list");
             return;
         }
         out.reserve(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            try {
-                T value{};
-                ReadJsonValue(list[i], value);
+            T value{};
+            std::string why;
+            bool kept = ReadJsonValue(list[i], value, why);
+            if (kept && rule) {
+                why = rule(value);
+                kept = why.empty();
+            }
+            if (kept) {
                 out.push_back(std::move(value));
-            } catch (const engine::Json::exception& e) {
-                skipped.push_back(DescribeSkippedItem(name, i, list[i], e));
+            } else {
+                report.skipped.push_back(DescribeSkippedItem(name, i, list[i], why));
             }
         }
     }
+
+    // Describes each member of the record object that is not one of `known`: the next write drops it.
+    static void ReportUnknownMembers(const engine::Json& record,
+                                     std::initializer_list<std::string_view> known, ReadReport& report);
 
     // Neither erase resets a store already loaded in memory.
     static void EraseData(const std::string& saveName);
@@ -112,9 +139,8 @@ public:
 private:
     static void WriteText(const std::string& saveName, const std::string& text);
     static LoadResult ReadJsonObject(const std::string& path, std::string& text, engine::Json& out);
-    static std::string Reason(const engine::Json& value, const engine::Json::exception& error);
     static std::string DescribeSkippedItem(std::string_view list, size_t index, const engine::Json& item,
-                                           const engine::Json::exception& error);
+                                           const std::string& why);
     static void ReportUnusable(const std::string& path, const std::string& text, const std::string& what);
     static void ReportSkippedItems(const std::string& path, const std::string& text,
                                    const std::vector<std::string>& skipped);

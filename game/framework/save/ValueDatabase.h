@@ -1,6 +1,8 @@
 #pragma once
 // String keys to values of one type, kept in one save file as {"items":[{"left":key,"right":value},...]}
 // in the order the keys were first added. Read on the first access; every Set rewrites the file.
+// The store's value rule, given where the store is declared, says which values of its file it
+// keeps (a count's range); an item it refuses is skipped like any damaged item.
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "engine/io/Json.h"
+#include "game/framework/save/SaveUtility.h"
+#include "game/framework/save/SavedValueRule.h"
 #include "game/framework/save/ValueFile.h"
 #include "game/framework/utilities/JsonRead.h"
 #include "game/framework/utilities/Pair.h"
@@ -29,29 +33,38 @@ public:
             json = engine::Json::object();
             json["items"] = data.items;
         }
-        // A file without "items" reads as an empty store.
-        friend void from_json(const engine::Json& json, SerializedData& data) {
-            ReadJsonMember(json, "items", data.items);
-        }
-        // As from_json, but an item that can't be read is left out (described in `skipped`) so
-        // one damaged entry never costs the others.
+        // A file without "items" reads as an empty store. An item that can't be read, or whose
+        // value `rule` refuses, is left out so one damaged entry never costs the others.
         static void ReadSkippingBadItems(const engine::Json& json, SerializedData& data,
-                                         std::vector<std::string>& skipped) {
-            data.items.clear();
-            const auto member = json.find("items");
-            if (member == json.end() || member->is_null()) return;
-            SaveUtility::ReadListSkippingBadItems(*member, "items", data.items, skipped);
+                                         SaveUtility::ReadReport& report,
+                                         const SavedValueRule<T>& rule = {}) {
+            SavedValueRule<Pair<std::string, T>> itemRule;
+            if (rule) {
+                itemRule = [&rule](const Pair<std::string, T>& item) {
+                    const std::string why = rule(item.right);
+                    return why.empty() ? why : "\"right\": " + why;
+                };
+            }
+            SaveUtility::ReadListSkippingBadItems(json, "items", data.items, report, itemRule);
+            SaveUtility::ReportUnknownMembers(json, {"items"}, report);
         }
     };
 
-    explicit ValueDatabase(std::string fileName, bool loadImmediately = false)
-        : fileName_(std::move(fileName)) {
+    // Without a rule, every value of type T is kept.
+    explicit ValueDatabase(std::string fileName, SavedValueRule<T> valueRule = {},
+                           bool loadImmediately = false)
+        : fileName_(std::move(fileName)), valueRule_(std::move(valueRule)) {
         if (loadImmediately) InitialLoad();
     }
 
     void InitialLoad() {
         if (file_) return;
-        file_ = std::make_unique<ValueFile<SerializedData>>(fileName_, &SerializedData::New, false);
+        file_ = std::make_unique<ValueFile<SerializedData>>(
+            fileName_, &SerializedData::New, false,
+            [rule = valueRule_](const engine::Json& json, SerializedData& data,
+                                SaveUtility::ReadReport& report) {
+                SerializedData::ReadSkippingBadItems(json, data, report, rule);
+            });
         // A key listed twice keeps its later value, so the next write lists it once.
         for (const auto& item : file_->Get().items) Store(item.left, item.right);
     }
@@ -113,6 +126,13 @@ public:
 
     const std::string& fileName() const { return fileName_; }
 
+    // Tests: forget what was read, so the next access reads the current data folder.
+    void Unload() {
+        file_.reset();
+        keys_.clear();
+        values_.clear();
+    }
+
 private:
     void Store(const std::string& key, T value) {
         if (values_.insert_or_assign(key, std::move(value)).second) keys_.push_back(key);
@@ -120,6 +140,7 @@ private:
 
     bool autoSave_ = true;
     std::string fileName_;
+    SavedValueRule<T> valueRule_;
     std::unique_ptr<ValueFile<SerializedData>> file_;  // absent until the first access
     std::vector<std::string> keys_;                    // insertion order
     std::unordered_map<std::string, T> values_;

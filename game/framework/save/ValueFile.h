@@ -1,11 +1,13 @@
 #pragma once
 // One record kept in its own save file. The file is read on the first access and written back at
-// once (defaults when missing or unreadable), then rewritten whole on every Set.
+// once (defaults when missing or unusable), then rewritten whole on every Set. The record is read
+// by T's static ReadSkippingBadItems(json, record, report) unless a reader is given.
 
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "engine/io/Json.h"
 #include "game/framework/save/SaveUtility.h"
 
 namespace game {
@@ -14,10 +16,12 @@ template <class T>
 class ValueFile {
 public:
     using Factory = std::function<T()>;
+    using Reader = std::function<void(const engine::Json&, T&, SaveUtility::ReadReport&)>;
 
     // `constructor` makes the default record; without one the default is T{}.
-    explicit ValueFile(std::string fileName, Factory constructor = nullptr, bool loadImmediately = false)
-        : fileName_(std::move(fileName)), constructor_(std::move(constructor)) {
+    explicit ValueFile(std::string fileName, Factory constructor = nullptr, bool loadImmediately = false,
+                       Reader reader = nullptr)
+        : fileName_(std::move(fileName)), constructor_(std::move(constructor)), reader_(std::move(reader)) {
         if (loadImmediately) InitialLoad();
     }
 
@@ -25,7 +29,9 @@ public:
     void InitialLoad() {
         if (loaded_) return;
         loaded_ = true;
-        if (!SaveUtility::TryLoadFromDisk(fileName_, data_) && constructor_) data_ = constructor_();
+        const bool read = reader_ ? SaveUtility::TryLoadFromDisk(fileName_, data_, reader_)
+                                  : SaveUtility::TryLoadFromDisk(fileName_, data_);
+        if (!read && constructor_) data_ = constructor_();
         Write();
     }
 
@@ -57,6 +63,7 @@ private:
     bool loaded_ = false;
     std::string fileName_;
     Factory constructor_;
+    Reader reader_;
 };
 
 }  // namespace game

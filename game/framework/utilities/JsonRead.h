@@ -1,89 +1,40 @@
 #pragma once
-// Lenient readers for the records the game keeps in JSON files. A missing or null member reads as
-// its type's default (records written by an older build lack newer fields); integers saturate at
-// their type's range instead of wrapping, since an out-of-range float-to-int cast is undefined.
-// A member of the wrong JSON type still throws nlohmann's type_error; the save layer turns that
-// into a log line.
+// Strict readers for the records the game keeps in JSON files: a value is read only when it is of
+// its field's kind and fits its type, never converted (see engine/io/SavedValue.h); one that
+// can't be read says why, as a clause for a log line. Scalars read as engine::ReadSavedValue
+// reads them, a record type through its static ReadJson(json, record, why); lists are read item
+// by item by the save layer (SaveUtility::ReadListSkippingBadItems).
 
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <vector>
 
 #include "engine/io/Json.h"
+#include "engine/io/SavedValue.h"
 
 namespace game {
 
+// True with the value in `out`; otherwise false with the reason in `why` (`out` is then unusable).
 template <class T>
-void ReadJsonValue(const engine::Json& json, T& out);
-
-template <class TInteger>
-TInteger SaturatedJsonInteger(const engine::Json& json) {
-    using Limits = std::numeric_limits<TInteger>;
-    if (json.is_number_unsigned()) {
-        const uint64_t value = json.get<uint64_t>();
-        return value > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<TInteger>(value);
-    }
-    if (json.is_number_integer()) {
-        const int64_t value = json.get<int64_t>();
-        if constexpr (std::is_unsigned_v<TInteger>) {
-            if (value < 0) return 0;
-            return static_cast<uint64_t>(value) > static_cast<uint64_t>(Limits::max())
-                       ? Limits::max()
-                       : static_cast<TInteger>(value);
-        } else {
-            if (value < static_cast<int64_t>(Limits::min())) return Limits::min();
-            if (value > static_cast<int64_t>(Limits::max())) return Limits::max();
-            return static_cast<TInteger>(value);
-        }
-    }
-    if (json.is_number_float()) {
-        const double value = json.get<double>();
-        if (value <= static_cast<double>(Limits::min())) return Limits::min();
-        if (value >= static_cast<double>(Limits::max())) return Limits::max();
-        return static_cast<TInteger>(value);
-    }
-    return json.get<TInteger>();  // not a number: nlohmann reports the type error
-}
-
-template <class T>
-void ReadJsonValue(const engine::Json& json, std::vector<T>& out) {
-    out.clear();
-    if (json.is_null()) return;
-    if (!json.is_array()) {
-        json.get_to(out);  // reports the type error
-        return;
-    }
-    out.reserve(json.size());
-    for (const engine::Json& element : json) {
-        T value{};
-        ReadJsonValue(element, value);
-        out.push_back(std::move(value));
-    }
-}
-
-template <class T>
-void ReadJsonValue(const engine::Json& json, T& out) {
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        out = SaturatedJsonInteger<T>(json);
+bool ReadJsonValue(const engine::Json& json, T& out, std::string& why) {
+    if constexpr (requires { T::ReadJson(json, out, why); }) {
+        return T::ReadJson(json, out, why);
     } else {
-        json.get_to(out);
+        return engine::ReadSavedValue(json, out, why);
     }
 }
 
-// Reads member `name` of an object; missing or null leaves `out` as T{}.
+// Member `name` of an object, which must be there.
 template <class T>
-void ReadJsonMember(const engine::Json& json, std::string_view name, T& out) {
-    out = T{};
-    if (!json.is_object()) {
-        (void)json.at(std::string(name));  // not an object: nlohmann reports the type error
-        return;
+bool ReadJsonMember(const engine::Json& object, std::string_view name, T& out, std::string& why) {
+    const std::string quoted = engine::DumpJson(engine::Json(name));
+    const auto member = object.find(name);
+    if (member == object.end()) {
+        why = "it has no " + quoted;
+        return false;
     }
-    auto member = json.find(name);
-    if (member == json.end() || member->is_null()) return;
-    ReadJsonValue(*member, out);
+    if (ReadJsonValue(*member, out, why)) return true;
+    why = quoted + ": " + why;
+    return false;
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 // A two-field value record; the element of the key-value store files, written as
-// {"left":...,"right":...}.
+// {"left":...,"right":...}. Both members must be there to read it.
+
+#include <string>
 
 #include "engine/io/Json.h"
+#include "engine/io/SavedValue.h"
 #include "game/framework/utilities/JsonRead.h"
 
 namespace game {
@@ -13,6 +16,14 @@ struct Pair {
     R right{};
 
     friend bool operator==(const Pair&, const Pair&) = default;
+
+    static bool ReadJson(const engine::Json& json, Pair& out, std::string& why) {
+        if (!json.is_object()) {
+            why = engine::SavedKindMismatch(json, "an object");
+            return false;
+        }
+        return ReadJsonMember(json, "left", out.left, why) && ReadJsonMember(json, "right", out.right, why);
+    }
 };
 
 template <class L, class R>
@@ -20,12 +31,6 @@ void to_json(engine::Json& json, const Pair<L, R>& pair) {
     json = engine::Json::object();
     json["left"] = pair.left;
     json["right"] = pair.right;
-}
-
-template <class L, class R>
-void from_json(const engine::Json& json, Pair<L, R>& pair) {
-    ReadJsonMember(json, "left", pair.left);
-    ReadJsonMember(json, "right", pair.right);
 }
 
 }  // namespace game

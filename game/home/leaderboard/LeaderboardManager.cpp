@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -18,7 +19,7 @@ namespace game {
 using engine::Vector3;
 
 void LeaderboardManager::AddPoints(int points) {
-    leaderboardState.Set(TO_ADD_KEY, leaderboardState.Get(TO_ADD_KEY, 0) + points);
+    leaderboardState.Set(TO_ADD_KEY, engine::SaturatingAdd(leaderboardState.Get(TO_ADD_KEY, 0), points));
 }
 
 bool LeaderboardManager::HasPointsToAdd() {
@@ -26,11 +27,11 @@ bool LeaderboardManager::HasPointsToAdd() {
 }
 
 int LeaderboardManager::GetPlayerPoint() {
-    return leaderboardState.Get(TO_ADD_KEY, 0) + leaderboardState.Get(POINTS_KEY, 0);
+    return engine::SaturatingAdd(leaderboardState.Get(TO_ADD_KEY, 0), leaderboardState.Get(POINTS_KEY, 0));
 }
 
 void LeaderboardManager::ResetForTests() {
-    leaderboardState = ValueDatabase<int>("leaderboardState");
+    leaderboardState.Unload();
 }
 
 void LeaderboardManager::StoreApplied(int total) {
@@ -120,7 +121,7 @@ void LeaderboardManager::Show() {
 
     const int index = PlayerIndex();
     const int playerPoints = playerEntryView ? playerEntryView->entry.points : 0;
-    const int total = pending + playerPoints;
+    const int total = engine::SaturatingAdd(pending, playerPoints);
     if (index > 0 && views[size_t(index - 1)] && views[size_t(index - 1)]->entry.points < total) {
         climb_ = StartCoroutine(Climb(pending));
         return;
@@ -136,7 +137,7 @@ engine::Routine LeaderboardManager::Climb(int pending) {
     SetScrolling(false);
     co_await engine::Seconds(CLIMB_START_SECONDS);
 
-    const int total = pending + (playerEntryView ? playerEntryView->entry.points : 0);
+    const int total = engine::SaturatingAdd(pending, playerEntryView ? playerEntryView->entry.points : 0);
     ShowOnPlayerRow(total);
     SortViews();
     smoothing = CLIMB_SMOOTHING;

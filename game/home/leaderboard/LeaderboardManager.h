@@ -50,7 +50,7 @@ public:
     static constexpr float POPUP_SECONDS = 0.4f;
     static constexpr int TEST_POINTS = 15;
 
-    static inline ValueDatabase<int> leaderboardState{"leaderboardState"};
+    static inline ValueDatabase<int> leaderboardState{"leaderboardState", SavedRange(0)};  // points
 
     float topOffset = 0.0f;
     float bottomOffset = 0.0f;

@@ -1,8 +1,18 @@
 #include "game/home/troops/TroopStatsManager.h"
 
+#include "engine/math/Saturating.h"
 #include "game/battle/data/TroopSO.h"
 
 namespace game {
+
+namespace {
+
+// base + increase x (level - 1), stopping at the int limits for a level however high.
+int LevelledStat(int base, int increase, int level) {
+    return engine::SaturatingAdd(base, engine::SaturatingMultiply(increase, level - 1));
+}
+
+}  // namespace
 
 int TroopStatsManager::GetLevel(const TroopSO* troopSO) {
     if (!troopSO) return DEFAULT_LEVEL;
@@ -11,23 +21,23 @@ int TroopStatsManager::GetLevel(const TroopSO* troopSO) {
 
 void TroopStatsManager::SetLevel(const TroopSO* troopSO) {
     if (!troopSO) return;
-    troopLevel.Set(troopSO->name, GetLevel(troopSO) + 1);
+    troopLevel.Set(troopSO->name, engine::SaturatingAdd(GetLevel(troopSO), 1));
 }
 
 int TroopStatsManager::GetCost(const TroopSO* troopSO) {
-    return troopSO ? troopSO->baseCost * GetLevel(troopSO) : 0;
+    return troopSO ? engine::SaturatingMultiply(troopSO->baseCost, GetLevel(troopSO)) : 0;
 }
 
 int TroopStatsManager::GetDamage(const TroopSO* troopSO) {
-    return troopSO ? troopSO->baseDamage + troopSO->damageIncreaseAmount * (GetLevel(troopSO) - 1) : 0;
+    return troopSO ? LevelledStat(troopSO->baseDamage, troopSO->damageIncreaseAmount, GetLevel(troopSO)) : 0;
 }
 
 int TroopStatsManager::GetHP(const TroopSO* troopSO) {
-    return troopSO ? troopSO->baseHP + troopSO->hpIncreaseAmount * (GetLevel(troopSO) - 1) : 0;
+    return troopSO ? LevelledStat(troopSO->baseHP, troopSO->hpIncreaseAmount, GetLevel(troopSO)) : 0;
 }
 
 void TroopStatsManager::ResetForTests() {
-    troopLevel = ValueDatabase<int>("troopLevel");
+    troopLevel.Unload();
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class TroopStatsManager {
 public:
     static constexpr int DEFAULT_LEVEL = 1;
 
-    static inline ValueDatabase<int> troopLevel{"troopLevel"};
+    static inline ValueDatabase<int> troopLevel{"troopLevel", SavedRange(DEFAULT_LEVEL)};
 
     static int GetLevel(const TroopSO* troopSO);
     // Stores the next level, written at once.

@@ -173,5 +173,16 @@ TEST_F(HomeLeaderboardTest, TheProfileCountsPendingPointsButShowsTheBoardsRank) 
     EXPECT_EQ(TextOf(rank, "Value"), "31");
 }
 
+TEST_F(HomeLeaderboardTest, PointsNearTheIntLimitAreAppliedWithoutWrapping) {
+    PlantFile("leaderboardState",
+              R"({"items":[{"left":"toAdd","right":2147483600},{"left":"points","right":2147483000}]})");
+    OpenHome();
+    const double start = OpenBoard();
+    RunUntilSecondsAfter(start, 6.0);
+    EXPECT_EQ(FileBytes("leaderboardState"),
+              R"({"items":[{"left":"toAdd","right":0},{"left":"points","right":2147483647}]})");
+    EXPECT_EQ(PlayerRowPoints(), "2147483647");
+}
+
 }  // namespace
 }  // namespace home_test

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -68,22 +69,57 @@ TEST_F(PrefsTest, EveryChangeIsWrittenAsOneFlatObjectAndReadBack) {
     EXPECT_TRUE(Prefs::HasKey("volume"));
 }
 
-TEST_F(PrefsTest, ValuesOfAnotherTypeReadAsTheDefault) {
-    WriteFile(R"({"i":7,"f":2.5,"s":"text","big":5000000000,"flag":true,"list":[1],"whole":2.0})");
+TEST_F(PrefsTest, AValueOfAnotherKindInTheFileLosesItsKeyAloneWithALine) {
+    const std::string onDisk =
+        R"({"i":7,"f":2.5,"_tutorialIndex":"5","whole":2.0,"big":5000000000,"huge":1e300,"n":3,"keep":1})";
+    WriteFile(onDisk);
+    testing_support::LogCapture log;
     EXPECT_EQ(Prefs::GetInt("i"), 7);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("i"), 7.0f);  // integers read as floats
-    EXPECT_EQ(Prefs::GetInt("f", -1), -1);        // but floats are not truncated to integers
-    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
-    EXPECT_EQ(Prefs::GetString("i", "none"), "none");
-    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
-    EXPECT_EQ(Prefs::GetInt("big", -1), -1);  // out of range
-    // Kinds the store can't hold are dropped.
-    EXPECT_FALSE(Prefs::HasKey("flag"));
-    EXPECT_FALSE(Prefs::HasKey("list"));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("f"), 2.5f);
+    EXPECT_TRUE(log.Lines().empty());
 
+    struct Case {
+        const char* key;
+        std::function<bool()> readsTheDefault;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"f", [] { return Prefs::GetInt("f", -1) == -1; }, "it is a floating-point number, not an integer"},
+        {"_tutorialIndex", [] { return Prefs::GetInt("_tutorialIndex", 0) == 0; },
+         "it is JSON string, not an integer"},
+        {"whole", [] { return Prefs::GetInt("whole", -1) == -1; },
+         "it is a floating-point number, not an integer"},
+        {"big", [] { return Prefs::GetInt("big", -1) == -1; }, "it is outside -2147483648 to 2147483647"},
+        {"huge", [] { return Prefs::GetFloat("huge", -1.0f) == -1.0f; }, "it is beyond the range of a float"},
+        {"n", [] { return Prefs::GetString("n", "none") == "none"; }, "it is JSON number, not text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.Clear();
+        EXPECT_TRUE(c.readsTheDefault());
+        EXPECT_FALSE(Prefs::HasKey(c.key));
+        EXPECT_TRUE(c.readsTheDefault());  // said once
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].type, LogType::Error);
+        EXPECT_EQ(log.Lines()[0].message,
+                  "Can't read preference \"" + std::string(c.key) + "\" in " + PrefsFile() + ": " + c.why +
+                      "; the key is dropped; the file as read is kept in " + PrefsFile() + ".bad");
+    }
+    std::string copy, error;
+    ASSERT_TRUE(File::ReadAllText(PrefsFile() + ".bad", copy, error)) << error;
+    EXPECT_EQ(copy, onDisk);
+    EXPECT_EQ(FileText(), onDisk);  // dropping writes nothing; the next change does
+
+    Prefs::SetInt("keep", 2);
+    EXPECT_EQ(FileText(), R"({"i":7,"keep":2})");
+
+    // A value set this run through another setter only reads as the default.
+    log.Clear();
     Prefs::SetString("i", "now text");
     EXPECT_EQ(Prefs::GetInt("i", -1), -1);
     EXPECT_EQ(Prefs::GetString("i"), "now text");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllRewriteTheFile) {

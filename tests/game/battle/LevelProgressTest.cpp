@@ -105,8 +105,8 @@ TEST_F(LevelProgressTest, PastTheTableARandomLevelIsPlayedAndAWinContinuesAfterI
     EXPECT_EQ(manager.GetCurrentLevel(), 9);
 }
 
-TEST_F(LevelProgressTest, AnUnusableSavedIndexFallsBackToTheRandomLevel) {
-    for (int saved : {-2, 3, 40}) {
+TEST_F(LevelProgressTest, ASavedIndexPastTheTableFallsBackToTheRandomLevel) {
+    for (int saved : {3, 40}) {
         SCOPED_TRACE(saved);
         PlantProgress(saved, 0);
         engine::Random::SetSourceForTests([] { return 0.9; });  // Range(0, 3) gives 2
@@ -115,6 +115,16 @@ TEST_F(LevelProgressTest, AnUnusableSavedIndexFallsBackToTheRandomLevel) {
         EXPECT_EQ(manager.GetCurrentLevelInfo().playerPoint, 102);
         CloseBattle(manager);
     }
+}
+
+TEST_F(LevelProgressTest, ALevelCountNearTheIntLimitStopsThereInsteadOfWrapping) {
+    PlantProgress(1, 2147483647);
+    LevelStatusManager& manager = OpenBattle();
+    manager.LevelCompleted();
+    EXPECT_EQ(manager.GetCurrentLevel(), 2147483647);
+    EXPECT_EQ(
+        ReadBytes(LevelFile()),
+        R"({"items":[{"left":"CompletedLevelIndex","right":2},{"left":"Level_Index","right":2147483647}]})");
 }
 
 TEST_F(LevelProgressTest, LosingLeavesBothKeysAsTheyWere) {

@@ -104,14 +104,14 @@ TEST_F(TroopDatabaseTest, ATroopOutsideTheCatalogueIsNeitherAddedNorRemovedAndNo
 }
 
 TEST_F(TroopDatabaseTest, SavedIndicesOutsideTheCatalogueAreSkippedButKept) {
-    PlantDeck(R"({"troop":[5,0,-1,0]})");
+    PlantDeck(R"({"troop":[5,0,7,0]})");
 
     // Duplicated indices give duplicated troops.
     EXPECT_EQ(database_.GetTroops(), (std::vector<TroopSO*>{Troop(0), Troop(0)}));
-    EXPECT_EQ(DeckBytes(), R"({"troop":[5,0,-1,0]})");
+    EXPECT_EQ(DeckBytes(), R"({"troop":[5,0,7,0]})");
 
     database_.RemoveTroopIndex(Troop(0));  // only the first occurrence goes
-    EXPECT_EQ(DeckBytes(), R"({"troop":[5,-1,0]})");
+    EXPECT_EQ(DeckBytes(), R"({"troop":[5,7,0]})");
 }
 
 TEST_F(TroopDatabaseTest, TheDeckStaysInMemoryAcrossUsesUntilReset) {

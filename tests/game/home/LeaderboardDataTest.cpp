@@ -60,6 +60,16 @@ TEST_F(LeaderboardDataTest, WonPointsWaitAsPendingAndCountAtOnce) {
     EXPECT_EQ(LeaderboardManager::GetPlayerPoint(), 155);
 }
 
+TEST_F(LeaderboardDataTest, PointsNearTheIntLimitStopThereInsteadOfWrapping) {
+    testing_support::WriteBytes(test.dataDir() + "/leaderboardState.kalto",
+                                R"({"items":[{"left":"toAdd","right":2147483600},)"
+                                R"({"left":"points","right":2147483647}]})");
+    EXPECT_EQ(LeaderboardManager::GetPlayerPoint(), 2147483647);
+    LeaderboardManager::AddPoints(60);
+    EXPECT_EQ(LeaderboardManager::leaderboardState.Get(LeaderboardManager::TO_ADD_KEY, 0), 2147483647);
+    EXPECT_EQ(LeaderboardManager::GetPlayerPoint(), 2147483647);
+}
+
 TEST_F(LeaderboardDataTest, ThePlayersNameIsReadWithoutAHomeScene) {
     EXPECT_EQ(NameChangePopup::GetPlayerName(), "Player");
     EXPECT_TRUE(NameChangePopup::IsPlayerNameDefault());

@@ -84,5 +84,17 @@ TEST_F(TroopProgressTest, ATroopUnlocksAtExactlyItsTargetCountingPointsNotYetOnT
     EXPECT_TRUE(unlocks.IsUnlocked(&starter));
 }
 
+TEST_F(TroopProgressTest, ALevelNearTheIntLimitGivesFiguresThatStopThere) {
+    testing_support::WriteBytes(test.dataDir() + "/troopLevel.kalto",
+                                R"({"items":[{"left":"Sniper","right":2147483647}]})");
+    EXPECT_EQ(TroopStatsManager::GetLevel(&sniper), 2147483647);
+    EXPECT_EQ(TroopStatsManager::GetCost(&sniper), 2147483647);
+    EXPECT_EQ(TroopStatsManager::GetDamage(&sniper), 2147483647);
+    EXPECT_EQ(TroopStatsManager::GetHP(&sniper), 2147483647);
+    TroopStatsManager::SetLevel(&sniper);
+    EXPECT_EQ(Bytes("troopLevel"), R"({"items":[{"left":"Sniper","right":2147483647}]})");
+    EXPECT_TRUE(test.log().Lines().empty());
+}
+
 }  // namespace
 }  // namespace game

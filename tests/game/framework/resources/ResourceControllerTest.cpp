@@ -312,5 +312,18 @@ TEST_F(ResourceControllerTest, ASpentIconFliesToItsTargetEvenWhenTheTargetDies) 
     EXPECT_TRUE(Copies().empty());
 }
 
+TEST_F(ResourceControllerTest, ACountNearTheIntLimitStopsThereInsteadOfWrapping) {
+    testing_support::WriteBytes(test_.dataDir() + "/Resources.kalto", GoldFile(2147483600));
+    MakeCounter(100);
+    counter_->AddResource(150);
+    EXPECT_EQ(counter_->GetResource(), 2147483647);
+    counter_->ModifyResource(1);
+    EXPECT_TRUE(counter_->TrySpendResource(-1));  // a negative price pays the player
+    EXPECT_EQ(counter_->GetResource(), 2147483647);
+    EXPECT_EQ(Label().text, "2147483647");
+    test_.RunSeconds(0.2);
+    EXPECT_EQ(FileText(), GoldFile(2147483647));
+}
+
 }  // namespace
 }  // namespace game

@@ -54,8 +54,8 @@ TEST_F(ValueDatabaseTest, AReadableFileIsRewrittenInTheWritersFormAtFirstAccess)
         {"spaced out", "{ \"items\" : [ { \"left\" : \"Gold\", \"right\" : 42 } ] }\n", 42},
         {"with a byte order mark", "\xEF\xBB\xBF{\"items\":[{\"left\":\"Gold\",\"right\":42}]}", 42},
         {"member order swapped", R"({"items":[{"right":42,"left":"Gold"}]})", 42},
-        {"beyond int", R"({"items":[{"left":"Gold","right":1e20}]})", INT_MAX},
-        {"below int", R"({"items":[{"left":"Gold","right":-5000000000}]})", INT_MIN},
+        {"at the int limits", R"({"items":[{"left":"Gold","right":2147483647}]})", INT_MAX},
+        {"at the int limits", R"({"items":[{"left":"Gold","right":-2147483648}]})", INT_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,13 +69,10 @@ TEST_F(ValueDatabaseTest, AReadableFileIsRewrittenInTheWritersFormAtFirstAccess)
 }
 
 TEST_F(ValueDatabaseTest, AFileWithoutItsListLoadsAsAnEmptyStore) {
-    for (const char* onDisk : {"{}", R"({"items":null})", R"({"other":[1]})"}) {
-        SCOPED_TRACE(onDisk);
-        WriteBytes(PathOf("level"), onDisk);
-        ValueDatabase<int> level("level");
-        EXPECT_TRUE(level.GetAllKeys().empty());
-        EXPECT_EQ(ReadBytes(PathOf("level")), R"({"items":[]})");
-    }
+    WriteBytes(PathOf("level"), "{}");
+    ValueDatabase<int> level("level");
+    EXPECT_TRUE(level.GetAllKeys().empty());
+    EXPECT_EQ(ReadBytes(PathOf("level")), R"({"items":[]})");
     EXPECT_TRUE(world_.log().Lines().empty());
 }
 
@@ -86,6 +83,7 @@ TEST_F(ValueDatabaseTest, AFileThatIsNotJsonOfTheStoresShapeIsReplacedAndKeptAsB
         R"({"items":[{"left":"Gold","right":)",    // cut short
         R"([{"left":"Gold","right":1}])",          // not an object
         R"({"items":{"left":"Gold","right":1}})",  // list of the wrong type
+        R"({"items":null})",
     };
     for (const char* onDisk : cases) {
         SCOPED_TRACE(onDisk);
@@ -111,7 +109,16 @@ TEST_F(ValueDatabaseTest, AnItemThatCantBeReadIsSkippedAndTheOthersAreKept) {
     };
     const Case cases[] = {
         {"value of the wrong type", R"({"left":"Gems","right":"x"})"},
+        {"boolean", R"({"left":"Gems","right":true})"},
+        {"null value", R"({"left":"Gems","right":null})"},
+        {"no value", R"({"left":"Gems"})"},
+        {"fraction", R"({"left":"Gems","right":2.5})"},
+        {"whole number written as a fraction", R"({"left":"Gems","right":3.0})"},
+        {"number beyond int", R"({"left":"Gems","right":-1000000000000000000})"},
+        {"number beyond int, unsigned", R"({"left":"Gems","right":2147483648})"},
         {"number beyond any range", R"({"left":"Gems","right":1e400})"},
+        {"null key", R"({"left":null,"right":3})"},
+        {"no key", R"({"right":3})"},
         {"key that is not UTF-8", "{\"left\":\"Ge\xFFms\",\"right\":3}"},
         {"key with a lone surrogate", R"({"left":"Ge\ud800ms","right":3})"},
         {"key of the wrong type", R"({"left":7,"right":3})"},

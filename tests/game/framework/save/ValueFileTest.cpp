@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
-#include "game/framework/utilities/JsonRead.h"
+#include "game/framework/save/SaveUtility.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,14 +20,14 @@ using testing_support::WriteBytes;
 struct Deck {
     std::vector<int> troop;
     static Deck New() { return Deck{{0, 1, 2}}; }
+    static void ReadSkippingBadItems(const engine::Json& json, Deck& deck, SaveUtility::ReadReport& report) {
+        SaveUtility::ReadListSkippingBadItems(json, "troop", deck.troop, report);
+    }
 };
 
 void to_json(engine::Json& json, const Deck& deck) {
     json = engine::Json::object();
     json["troop"] = deck.troop;
-}
-void from_json(const engine::Json& json, Deck& deck) {
-    ReadJsonMember(json, "troop", deck.troop);
 }
 
 class ValueFileTest : public ::testing::Test {

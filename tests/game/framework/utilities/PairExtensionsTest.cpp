@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/Json.h"
+#include "game/framework/utilities/JsonRead.h"
 
 namespace game {
 namespace {
@@ -28,11 +29,18 @@ TEST(PairExtensionsTest, DictionariesTakeTheLaterPairAndFindsTakeTheFirst) {
     EXPECT_EQ(PairExtensions::FindLeft(array, 5), "");
 }
 
-TEST(PairTest, RoundTripsThroughJsonAsLeftThenRight) {
+TEST(PairTest, RoundTripsThroughJsonAsLeftThenRightAndNeedsBoth) {
     const StringInt pair{"Gold", 12};
     EXPECT_EQ(engine::DumpJson(engine::Json(pair)), R"({"left":"Gold","right":12})");
-    EXPECT_EQ(engine::Json::parse(R"({"right":3,"left":"Gems"})").get<StringInt>(), (StringInt{"Gems", 3}));
-    EXPECT_EQ(engine::Json::parse(R"({"left":"Gems"})").get<StringInt>(), (StringInt{"Gems", 0}));
+    StringInt read;
+    std::string why;
+    ASSERT_TRUE(ReadJsonValue(engine::Json::parse(R"({"right":3,"left":"Gems"})"), read, why)) << why;
+    EXPECT_EQ(read, (StringInt{"Gems", 3}));
+
+    EXPECT_FALSE(ReadJsonValue(engine::Json::parse(R"({"left":"Gems"})"), read, why));
+    EXPECT_EQ(why, R"(it has no "right")");
+    EXPECT_FALSE(ReadJsonValue(engine::Json::parse(R"({"left":null,"right":3})"), read, why));
+    EXPECT_EQ(why, R"("left": it is JSON null, not text)");
 }
 
 }  // namespace
