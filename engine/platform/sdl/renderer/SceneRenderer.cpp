@@ -63,6 +63,7 @@ void SceneRenderer::Render(World& world) {
         if (batch.renderMode == RenderMode::ScreenSpaceOverlay) canvasDrawer_.DrawBatch(batch);
     }
     text_.EndFrame();
+    painter_.EndFrame();
 }
 
 }  // namespace engine
