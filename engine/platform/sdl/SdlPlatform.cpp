@@ -128,8 +128,13 @@ bool SdlPlatform::CreateFrame() {
     if (softwareRenderer_) {
         frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           screenSize_.x, screenSize_.y);
-        frameSurface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, screenSize_.x, screenSize_.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (frameTexture_ && SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) == 0) {
+            frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, screenSize_.x, screenSize_.y, 32,
+                                                               pitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_UnlockTexture(frameTexture_);
+        }
         if (frameSurface_) frameRenderer_ = SDL_CreateSoftwareRenderer(frameSurface_);
     } else {
         frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -442,7 +447,20 @@ void SdlPlatform::Present() {
 
 void SdlPlatform::DrawFrame() {
     SDL_Renderer* drawing = frameRenderer_ ? frameRenderer_ : renderer_;
-    if (!frameRenderer_) SDL_SetRenderTarget(renderer_, frameTexture_);
+    if (frameRenderer_) {
+        // The texture's pixels may move between locks; the view follows them.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) != 0 || pitch != frameSurface_->pitch) {
+            if (pixels) SDL_UnlockTexture(frameTexture_);
+            if (!frameLockFailed_) Log::Error(std::string("The frame couldn't be drawn: ") + SDL_GetError());
+            frameLockFailed_ = true;
+            return;
+        }
+        frameSurface_->pixels = pixels;
+    } else {
+        SDL_SetRenderTarget(renderer_, frameTexture_);
+    }
     if (World::HasCurrent()) {
         sceneRenderer_->Render(World::Current());
     } else {
@@ -451,7 +469,7 @@ void SdlPlatform::DrawFrame() {
     }
     if (frameRenderer_) {
         SDL_RenderFlush(frameRenderer_);
-        SDL_UpdateTexture(frameTexture_, nullptr, frameSurface_->pixels, frameSurface_->pitch);
+        SDL_UnlockTexture(frameTexture_);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
