@@ -204,7 +204,9 @@ void Painter::FillTrianglePixels(const std::vector<PaintVertex>& vertices, const
 
 void Painter::DrawImage(const SpriteImage& image, const Rect& source, const Rect& destination,
                         const Color& tint, bool flipX, bool flipY, PaintBlend blend) {
-    if (!image.texture || tint.a <= 0.0f || destination.width == 0.0f || destination.height == 0.0f) return;
+    if ((!image.texture && !(target_ && image.pixels)) || tint.a <= 0.0f || destination.width == 0.0f ||
+        destination.height == 0.0f)
+        return;
     // Negative sizes mirror, like a negative scale.
     Rect target = destination;
     if (target.width < 0.0f) {

@@ -51,6 +51,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     Vector2Int screenSize() const { return screenSize_; }
+    // Whether the painter draws into the pixels itself, so images need no textures.
+    bool drawsPixels() const { return target_ != nullptr; }
 
     void Clear(const Color& color);
     void FillRect(const Rect& rect, const Color& color, PaintBlend blend = PaintBlend::Alpha);

@@ -44,14 +44,6 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
     return low | (high << 8);
 }
 
-// As SDL's colour modulation: each colour channel times the tint's, over 255.
-uint32_t Tinted(uint32_t pixel, uint32_t red, uint32_t green, uint32_t blue) {
-    const uint32_t r = ((pixel >> 16) & 0xFF) * red / 255;
-    const uint32_t g = ((pixel >> 8) & 0xFF) * green / 255;
-    const uint32_t b = (pixel & 0xFF) * blue / 255;
-    return (pixel & 0xFF000000) | (r << 16) | (g << 8) | b;
-}
-
 #if defined(VOLLEY_SCALED_ROWS_AVX2)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -128,29 +120,6 @@ __attribute__((target("avx2"))) int DownEight(const uint32_t* upper, const uint3
     return i;
 }
 
-// x / 255 rounded down in each 16-bit lane for x <= 255 * 255, as PixelRows::DivideBy255.
-VOLLEY_AVX2 __m256i DivideBy255(__m256i x) {
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
-__attribute__((target("avx2"))) int TintEight(uint32_t* row, uint32_t red, uint32_t green, uint32_t blue,
-                                              int count) {
-    const __m256i zero = _mm256_setzero_si256();
-    // Per pixel in memory order: blue, green, red, alpha (kept, as 255 / 255).
-    const __m256i tint = _mm256_set_epi16(255, short(red), short(green), short(blue), 255, short(red),
-                                          short(green), short(blue), 255, short(red), short(green),
-                                          short(blue), 255, short(red), short(green), short(blue));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        auto* at = reinterpret_cast<__m256i*>(row + i);
-        const __m256i p = _mm256_loadu_si256(at);
-        const __m256i low = DivideBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), tint));
-        const __m256i high = DivideBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), tint));
-        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
-    }
-    return i;
-}
 #pragma GCC diagnostic pop
 #endif
 
@@ -216,12 +185,9 @@ void ScaledRows::Row(int y, uint32_t* out) {
 #endif
         for (; x < count; ++x) out[x] = Mix(upper[x], lower[x], sample.weight);
     }
-    if (!tinted_) return;
-    int x = 0;
-#if defined(VOLLEY_SCALED_ROWS_AVX2)
-    if (HasAvx2()) x = TintEight(out, key_.red, key_.green, key_.blue, count);
-#endif
-    for (; x < count; ++x) out[x] = Tinted(out[x], key_.red, key_.green, key_.blue);
+    if (tinted_)
+        PixelRows::Modulate(out, count,
+                            0xFF000000u | uint32_t(key_.red) << 16 | uint32_t(key_.green) << 8 | key_.blue);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder,
                              SDL_Surface* target)
     : painter_(renderer, screenSize, target),
-      sprites_(renderer, std::move(spritesFolder)),
+      sprites_(painter_.drawsPixels() ? nullptr : renderer, std::move(spritesFolder)),
       text_(renderer),
       worldDrawer_(painter_, sprites_),
       canvasDrawer_(painter_, sprites_, text_) {}

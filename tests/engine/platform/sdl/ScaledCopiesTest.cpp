@@ -127,5 +127,23 @@ TEST(ScaledCopiesTest, KeptCopiesStayWithinTheBudgetDroppingTheLeastRecentlyDraw
     SDL_FreeSurface(pixels);
 }
 
+TEST(ScaledCopiesTest, ACopyPaysOnlyForASizeDrawnInTheFrameBeforeAndWithinTheBudget) {
+    constexpr size_t BUDGET = 100 * 100 * 4;
+    ScaledCopies copies(BUDGET);
+    const ScaledCopies::Key steady = WholeCopy(8, 8, 100, 100);
+    EXPECT_FALSE(copies.Pays(steady)) << "first drawn: straight from the source";
+    copies.EndFrame();
+    EXPECT_TRUE(copies.Pays(steady)) << "drawn again at the same size";
+    // A size that changes every frame never pays, nor one larger than the budget.
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_FALSE(copies.Pays(WholeCopy(8, 8, 10 + frame, 10 + frame))) << frame;
+        copies.EndFrame();
+        EXPECT_FALSE(copies.Pays(WholeCopy(8, 8, 101, 100))) << frame;
+    }
+    EXPECT_FALSE(copies.Pays(steady)) << "not drawn for frames";
+    copies.EndFrame();
+    EXPECT_TRUE(copies.Pays(steady));
+}
+
 }  // namespace
 }  // namespace engine
