@@ -46,6 +46,10 @@ SDL_Surface* ScaledCopies::Make(const SDL_Surface& source, const Key& key) {
 const SDL_Surface* ScaledCopies::Get(const SpriteImage& image, const Key& key) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         uses_.splice(uses_.begin(), uses_, it->second.use);
+        if (it->second.frame != frame_) {
+            it->second.frame = frame_;
+            frameBytes_ += it->second.bytes;
+        }
         return it->second.pixels;
     }
     if (!image.pixels || key.windowWidth <= 0 || key.windowHeight <= 0) return nullptr;
@@ -54,8 +58,9 @@ const SDL_Surface* ScaledCopies::Get(const SpriteImage& image, const Key& key) {
     SDL_Surface* pixels = Make(*image.pixels, key);
     if (!pixels) return nullptr;
     uses_.push_front(key);
-    entries_.emplace(key, Entry{pixels, bytes, uses_.begin()});
+    entries_.emplace(key, Entry{pixels, bytes, uses_.begin(), frame_});
     bytes_ += bytes;
+    frameBytes_ += bytes;
     return pixels;
 }
 
@@ -63,10 +68,13 @@ bool ScaledCopies::Pays(const Key& key) {
     if (entries_.count(key)) return true;
     const bool drawnBefore = drawnBefore_.count(key) || drawnNow_.count(key);
     drawnNow_.insert(key);
-    return drawnBefore && size_t(key.windowWidth) * size_t(key.windowHeight) * 4 <= budget_;
+    // Room is made by dropping copies of earlier frames only: none this frame draws again.
+    return drawnBefore && frameBytes_ + size_t(key.windowWidth) * size_t(key.windowHeight) * 4 <= budget_;
 }
 
 void ScaledCopies::EndFrame() {
+    ++frame_;
+    frameBytes_ = 0;
     drawnBefore_.swap(drawnNow_);
     drawnNow_.clear();
 }

@@ -43,7 +43,8 @@ public:
     const SDL_Surface* Get(const SpriteImage& image, const Key& key);
 
     // Whether keeping a copy for `key` pays: one is kept, or the key was drawn in the frame
-    // before or earlier in this one, and the copy fits the budget. Notes the key as drawn.
+    // before or earlier in this one and the copy fits the budget beside the copies this frame
+    // drew. Notes the key as drawn.
     bool Pays(const Key& key);
     // The frame is drawn: what it drew becomes the frame before.
     void EndFrame();
@@ -63,12 +64,15 @@ private:
         SDL_Surface* pixels = nullptr;
         size_t bytes = 0;
         std::list<Key>::iterator use;
+        uint64_t frame = 0;  // the last drawn in
     };
 
     void Evict(size_t room);
 
     size_t budget_;
     size_t bytes_ = 0;
+    uint64_t frame_ = 0;
+    size_t frameBytes_ = 0;  // of the copies drawn in this frame
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::list<Key> uses_;  // most recently drawn first
     std::unordered_set<Key, KeyHash> drawnNow_, drawnBefore_;

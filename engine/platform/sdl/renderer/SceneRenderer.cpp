@@ -15,7 +15,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std:
                              SDL_Surface* target)
     : painter_(renderer, screenSize, target),
       sprites_(painter_.drawsPixels() ? nullptr : renderer, std::move(spritesFolder)),
-      text_(renderer),
+      text_(painter_.drawsPixels() ? nullptr : renderer),
       worldDrawer_(painter_, sprites_),
       canvasDrawer_(painter_, sprites_, text_) {}
 

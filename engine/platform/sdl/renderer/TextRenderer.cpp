@@ -204,7 +204,7 @@ void TextRenderer::Draw(Painter& painter, SpriteLibrary& sprites, const std::vec
             const float width = run.width * k;
             if (run.kind == Run::Kind::Word) {
                 if (const Word* word = RenderedWord(run.text, size, style.bold);
-                    word && word->image.texture) {
+                    word && (word->image.texture || word->image.pixels)) {
                     const float height = float(word->image.height) * k;
                     painter.DrawImage(word->image, {},
                                       {x, lineTop - height, float(word->image.width) * k, height},
