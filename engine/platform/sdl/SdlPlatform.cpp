@@ -8,6 +8,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -22,6 +26,9 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 // The window takes at most this share of the desktop's usable area.
 constexpr float WINDOW_SHARE_OF_DESKTOP = 0.9f;
+// In software, allocations from this size on (pixel buffers, not objects) get mappings of their
+// own, unless the window is larger.
+constexpr int MIN_MAPPED_BUFFER_BYTES = 1 << 20;
 constexpr double MAX_MEASURED_FRAME_SECONDS = 1.0;
 constexpr double MIN_MEASURED_FRAME_SECONDS = 1e-5;
 
@@ -102,6 +109,18 @@ void SdlPlatform::OpenWindow(const SdlPlatformOptions& options) {
         softwareRenderer_ = true;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
+#if defined(__GLIBC__)
+    if (softwareRenderer_ && renderer_) {
+        // Images are decoded and converted through buffers freed at once: given mappings of
+        // their own they go back to the system, where the heap would keep the holes they leave.
+        // The buffer SDL makes each frame to scale the frame into the window stays below, so
+        // that it is reused.
+        int outputWidth = width, outputHeight = height;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        const int windowBytes = outputWidth * outputHeight * 4;
+        mallopt(M_MMAP_THRESHOLD, std::max(MIN_MAPPED_BUFFER_BYTES, windowBytes + windowBytes / 8));
+    }
+#endif
     if (!renderer_) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window_);
