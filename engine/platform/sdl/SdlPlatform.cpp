@@ -8,6 +8,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -22,6 +26,9 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 // The window takes at most this share of the desktop's usable area.
 constexpr float WINDOW_SHARE_OF_DESKTOP = 0.9f;
+// In software, allocations from this size on (pixel buffers, not objects) get mappings of their
+// own, unless the window is larger.
+constexpr int MIN_MAPPED_BUFFER_BYTES = 1 << 20;
 constexpr double MAX_MEASURED_FRAME_SECONDS = 1.0;
 constexpr double MIN_MEASURED_FRAME_SECONDS = 1e-5;
 
@@ -127,6 +134,18 @@ void SdlPlatform::OpenWindow(const SdlPlatformOptions& options) {
         softwareRenderer_ = true;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
+#if defined(__GLIBC__)
+    if (softwareRenderer_ && renderer_) {
+        // Images are decoded and converted through buffers freed at once: given mappings of
+        // their own they go back to the system, where the heap would keep the holes they leave.
+        // The buffer SDL makes each frame to scale the frame into the window stays below, so
+        // that it is reused.
+        int outputWidth = width, outputHeight = height;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        const int windowBytes = outputWidth * outputHeight * 4;
+        mallopt(M_MMAP_THRESHOLD, std::max(MIN_MAPPED_BUFFER_BYTES, windowBytes + windowBytes / 8));
+    }
+#endif
     if (!renderer_) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window_);
@@ -153,8 +172,13 @@ bool SdlPlatform::CreateFrame() {
     if (softwareRenderer_) {
         frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           screenSize_.x, screenSize_.y);
-        frameSurface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, screenSize_.x, screenSize_.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (frameTexture_ && SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) == 0) {
+            frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, screenSize_.x, screenSize_.y, 32,
+                                                               pitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_UnlockTexture(frameTexture_);
+        }
         if (frameSurface_) frameRenderer_ = SDL_CreateSoftwareRenderer(frameSurface_);
     } else {
         frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -467,7 +491,20 @@ void SdlPlatform::Present() {
 
 void SdlPlatform::DrawFrame() {
     SDL_Renderer* drawing = frameRenderer_ ? frameRenderer_ : renderer_;
-    if (!frameRenderer_) SDL_SetRenderTarget(renderer_, frameTexture_);
+    if (frameRenderer_) {
+        // The texture's pixels may move between locks; the view follows them.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) != 0 || pitch != frameSurface_->pitch) {
+            if (pixels) SDL_UnlockTexture(frameTexture_);
+            if (!frameLockFailed_) Log::Error(std::string("The frame couldn't be drawn: ") + SDL_GetError());
+            frameLockFailed_ = true;
+            return;
+        }
+        frameSurface_->pixels = pixels;
+    } else {
+        SDL_SetRenderTarget(renderer_, frameTexture_);
+    }
     if (World::HasCurrent()) {
         sceneRenderer_->Render(World::Current());
     } else {
@@ -476,7 +513,7 @@ void SdlPlatform::DrawFrame() {
     }
     if (frameRenderer_) {
         SDL_RenderFlush(frameRenderer_);
-        SDL_UpdateTexture(frameTexture_, nullptr, frameSurface_->pixels, frameSurface_->pitch);
+        SDL_UnlockTexture(frameTexture_);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
     }

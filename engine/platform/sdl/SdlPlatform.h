@@ -116,10 +116,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;  // the logical screen, scaled into the window
     bool softwareRenderer_ = false;
-    // In software, the frame is drawn into pixels of its own (so the painter can reach them) and
-    // then copied into frameTexture_.
+    // In software, frameTexture_ is a streaming texture and the painter draws into its pixels,
+    // locked for the frame: frameSurface_ is a view of them, with frameRenderer_ on it.
     SDL_Surface* frameSurface_ = nullptr;
     SDL_Renderer* frameRenderer_ = nullptr;
+    bool frameLockFailed_ = false;  // said once
     bool hasFrame_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/sdl/renderer/PixelRows.h"
 #include "engine/platform/sdl/renderer/ScaledCopies.h"
+#include "engine/platform/sdl/renderer/ScaledRows.h"
 #include "engine/platform/sdl/renderer/SpriteImage.h"
 #include "engine/platform/sdl/renderer/TriangleFiller.h"
 
@@ -14,10 +15,9 @@ namespace engine {
 
 namespace {
 
-constexpr size_t COPY_BUDGET_BYTES = size_t(96) << 20;
-// A prepared copy up to this many screens large is made whole, so that moving it costs nothing;
-// a larger one is made for the part on screen only.
-constexpr int64_t WHOLE_COPY_SCREENS = 4;
+// Kept scaled copies may hold this many screens of pixels: more than the images that keep their
+// size on screen in one frame cover.
+constexpr size_t COPY_BUDGET_SCREENS = 2;
 // Coordinates beyond this are far off screen; kept in range so rounding them stays defined.
 constexpr float FAR_OFF = float(1 << 22);
 
@@ -53,7 +53,9 @@ Painter::Painter(SDL_Renderer* renderer, Vector2Int screenSize, SDL_Surface* tar
     : renderer_(renderer), screenSize_(screenSize), target_(target) {
     if (target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 && target_->w >= screenSize.x &&
         target_->h >= screenSize.y) {
-        copies_ = std::make_unique<ScaledCopies>(COPY_BUDGET_BYTES);
+        copies_ = std::make_unique<ScaledCopies>(COPY_BUDGET_SCREENS * size_t(screenSize.x) *
+                                                 size_t(screenSize.y) * 4);
+        rows_ = std::make_unique<ScaledRows>();
         filler_ = std::make_unique<TriangleFiller>();
     } else {
         target_ = nullptr;
@@ -122,9 +124,7 @@ void Painter::FillPixels(const PixelRect& area, const Color& color, PaintBlend b
     const SDL_Color c = ToSdl(color);
     const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
     for (int y = shown.y0; y < shown.y1; ++y) {
-        uint32_t* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) +
-            shown.x0;
+        uint32_t* row = TargetRow(y) + shown.x0;
         if (blend == PaintBlend::Additive) {
             PixelRows::AddFill(row, shown.Width(), argb);
         } else {
@@ -204,7 +204,9 @@ void Painter::FillTrianglePixels(const std::vector<PaintVertex>& vertices, const
 
 void Painter::DrawImage(const SpriteImage& image, const Rect& source, const Rect& destination,
                         const Color& tint, bool flipX, bool flipY, PaintBlend blend) {
-    if (!image.texture || tint.a <= 0.0f || destination.width == 0.0f || destination.height == 0.0f) return;
+    if ((!image.texture && !(target_ && image.pixels)) || tint.a <= 0.0f || destination.width == 0.0f ||
+        destination.height == 0.0f)
+        return;
     // Negative sizes mirror, like a negative scale.
     Rect target = destination;
     if (target.width < 0.0f) {
@@ -278,16 +280,47 @@ void Painter::CopyPixels(const SpriteImage& image, const PixelRect& sourcePixels
                           .red = c.r,
                           .green = c.g,
                           .blue = c.b};
-    PixelRect made = area;
-    if (int64_t(area.Width()) * area.Height() > WHOLE_COPY_SCREENS * screenSize_.x * screenSize_.y) {
-        made = Intersection(area, VisibleArea());
-        if (made.Width() <= 0 || made.Height() <= 0) return;
-        key.windowX = made.x0 - area.x0;
-        key.windowY = made.y0 - area.y0;
-        key.windowWidth = made.Width();
-        key.windowHeight = made.Height();
+    const PixelRect shown = Intersection(area, VisibleArea());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    // A copy pays where the image keeps its size from frame to frame and is no larger than the
+    // screen; otherwise the part on screen is drawn straight from the source.
+    if (int64_t(area.Width()) * area.Height() <= int64_t(screenSize_.x) * screenSize_.y &&
+        copies_->Pays(key)) {
+        if (const SDL_Surface* copy = copies_->Get(image, key))
+            Composite(*copy, 0, 0, area, opaque, c.a, blend);
+        return;
     }
-    if (const SDL_Surface* copy = copies_->Get(image, key)) Composite(*copy, 0, 0, made, opaque, c.a, blend);
+    key.windowX = shown.x0 - area.x0;
+    key.windowY = shown.y0 - area.y0;
+    key.windowWidth = shown.Width();
+    key.windowHeight = shown.Height();
+    SDL_RenderFlush(renderer_);  // after what the renderer was asked to draw before
+    rows_->Start(*image.pixels, key);
+    row_.resize(size_t(shown.Width()));
+    for (int y = shown.y0; y < shown.y1; ++y) {
+        uint32_t* to = TargetRow(y) + shown.x0;
+        if (opaque) {
+            rows_->Row(y - shown.y0, to);
+        } else {
+            rows_->Row(y - shown.y0, row_.data());
+            PutRow(to, row_.data(), shown.Width(), false, c.a, blend);
+        }
+    }
+}
+
+uint32_t* Painter::TargetRow(int y) const {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
+}
+
+void Painter::PutRow(uint32_t* to, const uint32_t* from, int width, bool opaque, uint32_t alpha,
+                     PaintBlend blend) {
+    if (opaque) {
+        std::copy(from, from + width, to);
+    } else if (blend == PaintBlend::Additive) {
+        PixelRows::Add(to, from, width, alpha);
+    } else {
+        PixelRows::Blend(to, from, width, alpha);
+    }
 }
 
 void Painter::Composite(const SDL_Surface& source, int sourceX, int sourceY, const PixelRect& area,
@@ -302,15 +335,7 @@ void Painter::Composite(const SDL_Surface& source, int sourceX, int sourceY, con
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
                                                              fromY * source.pitch) +
                            fromX;
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) +
-                   shown.x0;
-        if (opaque) {
-            std::copy(from, from + width, to);
-        } else if (blend == PaintBlend::Additive) {
-            PixelRows::Add(to, from, width, alpha);
-        } else {
-            PixelRows::Blend(to, from, width, alpha);
-        }
+        PutRow(TargetRow(y) + shown.x0, from, width, opaque, alpha, blend);
     }
 }
 
@@ -404,6 +429,10 @@ void Painter::DrawPolyline(const std::vector<Vector2>& points, const std::vector
 
 void Painter::DrawLine(Vector2 from, Vector2 to, float width, const Color& color) {
     DrawPolyline({from, to}, {width, width}, {color, color});
+}
+
+void Painter::EndFrame() {
+    if (copies_) copies_->EndFrame();
 }
 
 void Painter::PushClip(const Rect& rect) {

@@ -5,9 +5,10 @@
 //
 // Given the pixels the software renderer draws into, the painter fills rectangles and copies
 // images into them itself (PixelRows): opaque fills and opaque images are copied without
-// blending, a plain white image is a fill, and a scaled, mirrored or tinted image is drawn from a
-// copy made ready at its size on screen (ScaledCopies), so that only blending in place is left
-// per frame; triangles it fills itself too (TriangleFiller). Images and fills land on whole
+// blending, a plain white image is a fill, and a scaled, mirrored or tinted image is sampled
+// straight from its source into the frame (ScaledRows), or, where it keeps its size from frame
+// to frame, drawn from a copy made ready at that size (ScaledCopies), so that only blending in
+// place is left; triangles it fills itself too (TriangleFiller). Images and fills land on whole
 // pixels, their edges rounded, so that images that share an edge (the cells of a sliced image)
 // meet without a gap.
 
@@ -25,6 +26,7 @@ struct SDL_Texture;
 namespace engine {
 
 class ScaledCopies;
+class ScaledRows;
 class TriangleFiller;
 struct SpriteImage;
 
@@ -49,6 +51,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     Vector2Int screenSize() const { return screenSize_; }
+    // Whether the painter draws into the pixels itself, so images need no textures.
+    bool drawsPixels() const { return target_ != nullptr; }
 
     void Clear(const Color& color);
     void FillRect(const Rect& rect, const Color& color, PaintBlend blend = PaintBlend::Alpha);
@@ -70,6 +74,9 @@ public:
     void DrawPolyline(const std::vector<Vector2>& points, const std::vector<float>& widths,
                       const std::vector<Color>& colors, bool closed = false);
     void DrawLine(Vector2 from, Vector2 to, float width, const Color& color);
+
+    // The frame is drawn: scaled copies not drawn in it and the next stop paying.
+    void EndFrame();
 
     // Clipping to screen rectangles, nested by intersection.
     void PushClip(const Rect& rect);
@@ -102,6 +109,11 @@ private:
     // of the target, pixel for pixel.
     void Composite(const SDL_Surface& source, int sourceX, int sourceY, const PixelRect& area, bool opaque,
                    uint32_t alpha, PaintBlend blend);
+    // Row `y` of the target, from the top.
+    uint32_t* TargetRow(int y) const;
+    // `width` pixels of `from` onto `to`: copied when opaque, else blended or added.
+    static void PutRow(uint32_t* to, const uint32_t* from, int width, bool opaque, uint32_t alpha,
+                       PaintBlend blend);
 
     SDL_Renderer* renderer_;
     Vector2Int screenSize_;
@@ -110,6 +122,8 @@ private:
     long long trianglesDrawn_ = 0;
     std::unique_ptr<ScaledCopies> copies_;    // with a target only
     std::unique_ptr<TriangleFiller> filler_;  // with a target only
+    std::unique_ptr<ScaledRows> rows_;        // with a target only
+    std::vector<uint32_t> row_;               // one row of a scaled image being drawn
 };
 
 }  // namespace engine

@@ -132,6 +132,26 @@ __attribute__((target("avx2"))) int BlendEight(uint32_t* row, const uint32_t* so
     return i;
 }
 
+// x / 255 rounded down in each 16-bit lane, for x <= 255 * 255.
+VOLLEY_AVX2 __m256i DivideSixteenBy255(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int ModulateEight(uint32_t* row, int count, uint32_t color) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factors = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(color)), zero);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + i);
+        const __m256i p = _mm256_loadu_si256(at);
+        const __m256i low = DivideSixteenBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), factors));
+        const __m256i high = DivideSixteenBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), factors));
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
 __attribute__((target("avx2"))) int BlendFillEight(uint32_t* row, int count, uint32_t color, uint32_t alpha) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(color | OPAQUE)), zero);
@@ -159,6 +179,21 @@ uint32_t PixelRows::BlendPixel(uint32_t destination, uint32_t source, uint32_t a
     if (a == 0) return destination;
     if (a == 255) return source;
     return Mixed(destination, source, a);
+}
+
+uint32_t PixelRows::ModulatePixel(uint32_t pixel, uint32_t color) {
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= DivideBy255(((pixel >> shift) & 0xFF) * ((color >> shift) & 0xFF)) << shift;
+    return result;
+}
+
+void PixelRows::Modulate(uint32_t* row, int count, uint32_t color) {
+    int i = 0;
+#if defined(VOLLEY_PIXEL_ROWS_AVX2)
+    if (HasAvx2()) i = ModulateEight(row, count, color);
+#endif
+    for (; i < count; ++i) row[i] = ModulatePixel(row[i], color);
 }
 
 void PixelRows::Fill(uint32_t* row, int count, uint32_t color) {

@@ -22,6 +22,11 @@ public:
     // `source` times its alpha (times `alpha` / 255) added to the row, saturating.
     static void Add(uint32_t* row, const uint32_t* source, int count, uint32_t alpha);
 
+    // Each channel of the row (alpha too) times `color`'s, over 255 rounded down, as SDL's colour
+    // and alpha modulation.
+    static void Modulate(uint32_t* row, int count, uint32_t color);
+    static uint32_t ModulatePixel(uint32_t pixel, uint32_t color);
+
     // One pixel of Blend, as the four-at-a-time path computes it.
     static uint32_t BlendPixel(uint32_t destination, uint32_t source, uint32_t alpha);
     // x / 255 rounded down, for 0 <= x <= 255 * 255, without a division.

@@ -1,14 +1,16 @@
 #pragma once
 // Copies of images made ready to be drawn pixel for pixel: scaled to the size they show at on
-// screen (bilinear, pixel centres aligned), mirrored, and with a tint colour applied, so that the
-// software painter only has to blend them in place. A copy larger than the screen several times
-// over is made only for the part that shows. Copies are kept while they are used, within a
-// memory budget: when it is full, the ones drawn longest ago go first.
+// screen (ScaledRows), mirrored, and with a tint colour applied, so that the software painter
+// only has to blend them in place. A copy pays only where an image keeps its size on screen:
+// one drawn at a size it wasn't drawn at in the frame before is drawn straight from its source.
+// Copies are kept while they are used, within a memory budget: when it is full, the ones drawn
+// longest ago go first.
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Surface;
 
@@ -40,6 +42,14 @@ public:
     // be made. Valid until the next call.
     const SDL_Surface* Get(const SpriteImage& image, const Key& key);
 
+    // Whether keeping a copy for `key` pays: one is kept, or the key was drawn in the frame
+    // before or earlier in this one and the copy fits the budget beside the copies this frame
+    // drew. Notes the key as drawn.
+    bool Pays(const Key& key);
+    // The frame is drawn: what it drew becomes the frame before.
+    void EndFrame();
+
+    size_t budget() const { return budget_; }
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
 
@@ -54,14 +64,18 @@ private:
         SDL_Surface* pixels = nullptr;
         size_t bytes = 0;
         std::list<Key>::iterator use;
+        uint64_t frame = 0;  // the last drawn in
     };
 
     void Evict(size_t room);
 
     size_t budget_;
     size_t bytes_ = 0;
+    uint64_t frame_ = 0;
+    size_t frameBytes_ = 0;  // of the copies drawn in this frame
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::list<Key> uses_;  // most recently drawn first
+    std::unordered_set<Key, KeyHash> drawnNow_, drawnBefore_;
 };
 
 }  // namespace engine

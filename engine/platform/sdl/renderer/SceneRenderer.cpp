@@ -14,8 +14,8 @@ namespace engine {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Vector2Int screenSize, std::string spritesFolder,
                              SDL_Surface* target)
     : painter_(renderer, screenSize, target),
-      sprites_(renderer, std::move(spritesFolder)),
-      text_(renderer),
+      sprites_(painter_.drawsPixels() ? nullptr : renderer, std::move(spritesFolder)),
+      text_(painter_.drawsPixels() ? nullptr : renderer),
       worldDrawer_(painter_, sprites_),
       canvasDrawer_(painter_, sprites_, text_) {}
 
@@ -63,6 +63,7 @@ void SceneRenderer::Render(World& world) {
         if (batch.renderMode == RenderMode::ScreenSpaceOverlay) canvasDrawer_.DrawBatch(batch);
     }
     text_.EndFrame();
+    painter_.EndFrame();
 }
 
 }  // namespace engine

@@ -37,13 +37,16 @@ bool SpriteImage::Make(SDL_Renderer* renderer, SDL_Surface* surface, SpriteImage
     if (!surface) return false;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!pixels) return false;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-    if (!texture) {
-        SDL_FreeSurface(pixels);
-        return false;
+    SDL_Texture* texture = nullptr;
+    if (renderer) {
+        texture = SDL_CreateTextureFromSurface(renderer, pixels);
+        if (!texture) {
+            SDL_FreeSurface(pixels);
+            return false;
+        }
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const PixelFacts facts = Inspect(*pixels);
     out = SpriteImage{texture, pixels, pixels->w, pixels->h, true, facts.opaque, facts.plainWhite, nextId++};
     return true;

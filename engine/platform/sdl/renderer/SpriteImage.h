@@ -1,9 +1,9 @@
 #pragma once
 // An image the painter draws: its pixels in the frame's own format (ARGB8888, so every copy takes
 // SDL's same-format path and scaled copies can be made from them), the texture made from those
-// pixels, and what the pixels allow: a copy without blending when every pixel is opaque, a plain
-// fill when the image is opaque white throughout. Made by the sprite library and the text
-// renderer, which release it.
+// pixels where an SDL renderer draws it, and what the pixels allow: a copy without blending when
+// every pixel is opaque, a plain fill when the image is opaque white throughout. Made by the
+// sprite library and the text renderer, which release it.
 
 #include <cstdint>
 
@@ -24,8 +24,9 @@ struct SpriteImage {
     // Unique per image made, so that copies made from an image are never taken for another's.
     uint64_t id = 0;
 
-    // Converts `surface` (left to the caller) and uploads it; false with SDL's error set when
-    // that fails.
+    // Converts `surface` (left to the caller) and uploads it to `renderer`, or keeps the pixels
+    // alone without one (for the software painter, which draws them itself); false with SDL's
+    // error set when that fails.
     static bool Make(SDL_Renderer* renderer, SDL_Surface* surface, SpriteImage& out);
     void Release();
 };

@@ -15,6 +15,7 @@ namespace engine {
 
 class SpriteLibrary {
 public:
+    // `renderer` null: images keep their pixels alone, for a painter that draws them itself.
     SpriteLibrary(SDL_Renderer* renderer, std::string folder);
     ~SpriteLibrary();
     SpriteLibrary(const SpriteLibrary&) = delete;

@@ -242,7 +242,7 @@ void TextRenderer::Draw(Painter& painter, SpriteLibrary& sprites, const std::vec
             const float width = run.width * placed.across;
             if (run.kind == Run::Kind::Word) {
                 if (const Word* word = RenderedWord(run.text, placed.size, style.bold);
-                    word && word->image.texture) {
+                    word && (word->image.texture || word->image.pixels)) {
                     const float height = float(word->image.height) * placed.k;
                     painter.DrawImage(word->image, {},
                                       {x, lineTop - height, float(word->image.width) * placed.across, height},

@@ -52,6 +52,7 @@ struct TextLayout {
 
 class TextRenderer {
 public:
+    // `renderer` null: words keep their pixels alone, for a painter that draws them itself.
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;

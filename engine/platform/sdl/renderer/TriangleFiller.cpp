@@ -27,14 +27,6 @@ uint32_t Channel(float value) {
     return uint32_t(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
-uint32_t Modulated(uint32_t texel, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    const uint32_t red = PixelRows::DivideBy255(((texel >> 16) & 0xFF) * r);
-    const uint32_t green = PixelRows::DivideBy255(((texel >> 8) & 0xFF) * g);
-    const uint32_t blue = PixelRows::DivideBy255((texel & 0xFF) * b);
-    const uint32_t alpha = PixelRows::DivideBy255((texel >> 24) * a);
-    return alpha << 24 | red << 16 | green << 8 | blue;
-}
-
 }  // namespace
 
 void TriangleFiller::Fill(SDL_Surface& target, const Area& area, const Vertex& a, const Vertex& b,
@@ -102,11 +94,12 @@ void TriangleFiller::Fill(SDL_Surface& target, const Area& area, const Vertex& a
             std::fill(out, out + count, 0xFFFFFFFFu);
         }
         if (flat && !plain) {
-            for (int x = 0; x < count; ++x) out[x] = Modulated(out[x], red, green, blue, alpha);
+            PixelRows::Modulate(out, count, alpha << 24 | red << 16 | green << 8 | blue);
         } else if (!flat) {
             float r = at[2], g = at[3], b = at[4], a = at[5];
             for (int x = 0; x < count; ++x, r += stepX[2], g += stepX[3], b += stepX[4], a += stepX[5])
-                out[x] = Modulated(out[x], Channel(r), Channel(g), Channel(b), Channel(a));
+                out[x] = PixelRows::ModulatePixel(
+                    out[x], Channel(a) << 24 | Channel(r) << 16 | Channel(g) << 8 | Channel(b));
         }
         if (additive) {
             PixelRows::Add(row, span_.data(), count, 255);

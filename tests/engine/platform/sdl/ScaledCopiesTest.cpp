@@ -127,5 +127,44 @@ TEST(ScaledCopiesTest, KeptCopiesStayWithinTheBudgetDroppingTheLeastRecentlyDraw
     SDL_FreeSurface(pixels);
 }
 
+TEST(ScaledCopiesTest, ACopyPaysOnlyForASizeDrawnInTheFrameBeforeAndWithinTheBudget) {
+    constexpr size_t BUDGET = 100 * 100 * 4;
+    ScaledCopies copies(BUDGET);
+    const ScaledCopies::Key steady = WholeCopy(8, 8, 100, 100);
+    EXPECT_FALSE(copies.Pays(steady)) << "first drawn: straight from the source";
+    copies.EndFrame();
+    EXPECT_TRUE(copies.Pays(steady)) << "drawn again at the same size";
+    // A size that changes every frame never pays, nor one larger than the budget.
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_FALSE(copies.Pays(WholeCopy(8, 8, 10 + frame, 10 + frame))) << frame;
+        copies.EndFrame();
+        EXPECT_FALSE(copies.Pays(WholeCopy(8, 8, 101, 100))) << frame;
+    }
+    EXPECT_FALSE(copies.Pays(steady)) << "not drawn for frames";
+    copies.EndFrame();
+    EXPECT_TRUE(copies.Pays(steady));
+}
+
+TEST(ScaledCopiesTest, CopiesAFrameDrawsAreNeverDroppedForAnotherOfTheSameFrame) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SpriteImage image;
+    image.pixels = pixels;
+    image.id = 1;
+    ScaledCopies copies(100 * 100 * 4);
+    // Two steady images of 60 % of the budget each: one is kept, the other drawn from the source.
+    const ScaledCopies::Key first = WholeCopy(8, 8, 100, 60), second = WholeCopy(8, 8, 60, 100);
+    const SDL_Surface* kept = nullptr;
+    for (int frame = 0; frame < 4; ++frame) {
+        if (copies.Pays(first)) kept = copies.Get(image, first);
+        EXPECT_FALSE(copies.Pays(second) && copies.Get(image, second)) << frame;
+        copies.EndFrame();
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(copies.count(), 1u);
+    EXPECT_TRUE(copies.Pays(first));
+    EXPECT_EQ(copies.Get(image, first), kept);
+    SDL_FreeSurface(pixels);
+}
+
 }  // namespace
 }  // namespace engine

@@ -446,5 +446,32 @@ TEST_F(SceneRendererTest, TheCameraClearsAroundAnOpaqueBackdropAndUnderAnyOther)
     EXPECT_TRUE(Near(Draw().At(540, 960), Rgb(172, 45, 45), 2));
 }
 
+TEST_F(SceneRendererTest, ScaledCopiesAreKeptOnlyForSizesThatStayAndWithinTwoScreens) {
+    // A 2 x 2 checker, scaled: one image at a steady size, others resized every frame, one of
+    // them larger than the screen (behind the others).
+    const std::vector<unsigned char> checker = {255, 0, 0,   255, 0,   0, 255, 255,
+                                                0,   0, 255, 255, 255, 0, 0,   255};
+    renderer.sceneRenderer()->sprites().Register("checker", 2, 2, checker.data());
+    GameObject& canvas = MakeCanvas();
+    Image& huge = MakeImage(canvas.transform(), {540, 960}, {3000, 5000}, {1, 1, 1, 0.5f}, "checker");
+    MakeImage(canvas.transform(), {300, 300}, {400, 400}, Color::WHITE, "checker");
+    Image& growing = MakeImage(canvas.transform(), {800, 1400}, {100, 100}, Color::WHITE, "checker");
+    const auto* copies = renderer.sceneRenderer()->painter().scaledCopies();
+    ASSERT_NE(copies, nullptr);
+    for (int frame = 0; frame < 20; ++frame) {
+        auto& growingRect = static_cast<RectTransform&>(growing.transform());
+        growingRect.SetSizeDelta({100.0f + 7.0f * float(frame), 100.0f + 5.0f * float(frame)});
+        static_cast<RectTransform&>(huge.transform()).SetSizeDelta({3000.0f + float(frame), 5000});
+        const FramePixels frameDrawn = Draw();
+        // The resized one still shows its source: red top-left, blue top-right.
+        const float half = (100.0f + 7.0f * float(frame)) * 0.25f;
+        EXPECT_GT(frameDrawn.At(int(800 - half), int(1400 + half)).r, 200) << frame;
+        EXPECT_GT(frameDrawn.At(int(800 + half), int(1400 + half)).b, 200) << frame;
+    }
+    EXPECT_EQ(copies->count(), 1u) << "only the steady image's copy is kept";
+    EXPECT_EQ(copies->bytes(), size_t(400 * 400 * 4));
+    EXPECT_LE(copies->budget(), size_t(2 * 1080 * 1920 * 4));
+}
+
 }  // namespace
 }  // namespace engine
