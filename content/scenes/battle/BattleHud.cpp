@@ -123,7 +123,7 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const st
 }
 
 // The turn's banner lies in the band of the field view between the rests of the two nearer
-// opposing squads, below the plates and above the round banner and the turn's hint.
+// opposing squads, below the plates and above the turn's hint.
 constexpr Vector2 TURN_BANNER_AT{0, -596};
 constexpr Vector2 TURN_BANNER_SIZE{820, 108};
 
