@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/battle/hud/TurnUIManager.h"
 #include "game/battle/popups/FailPopup.h"
 #include "game/battle/popups/WinPopup.h"
 #include "game/battle/round/SectionManager.h"
@@ -152,8 +153,14 @@ TEST_F(BattleScreenAuditTest, APlayerTurnAimingAndTheRoundResultReadAndTakeFinge
     Place(area, "CopRookie", 3);
     PlaceOpposing(0, "ProRookie", 4);
     StartFight(battle_test::TurnType::Player);
+    // The nearer opposing squads rest, as after their shots, while the turn's banner is up.
+    for (size_t i : {0u, 1u}) opposingAreas[i]->coolDownPanel->gameObject().SetActive(true);
     WaitForView();
-    test.RunSeconds(2.5);  // the turn's banner has closed
+    test.RunSeconds(0.3);
+    ASSERT_FLOAT_EQ(game::TurnUIManager::instance->playerRect->localScale().x, 1.0f);  // open
+    log.Check("player turn banner");
+    for (size_t i : {0u, 1u}) opposingAreas[i]->coolDownPanel->gameObject().SetActive(false);
+    test.RunSeconds(2.2);  // the turn's banner has closed
     log.Check("player turn");
     TapSelect(area);
     Pull(PullToward(opposingAreas[0]->transform().position() + engine::Vector3{0, 1, 0}));

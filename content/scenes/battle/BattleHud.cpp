@@ -122,12 +122,17 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const st
     return built;
 }
 
+// The turn's banner lies in the band of the field view between the rests of the two nearer
+// opposing squads, below the plates and above the turn's hint.
+constexpr Vector2 TURN_BANNER_AT{0, -596};
+constexpr Vector2 TURN_BANNER_SIZE{820, 108};
+
 RectTransform& BuildBanner(Transform& parent, const std::string& name, const std::string& text,
                            const Color& colour) {
     Image& banner = ui::MakeImage(parent, {.name = name,
                                            .anchors = Anchors::Top(),
-                                           .position = {0, -560},
-                                           .size = {820, 130},
+                                           .position = TURN_BANNER_AT,
+                                           .size = TURN_BANNER_SIZE,
                                            .sprite = "panel",
                                            .color = colour,
                                            .type = Image::Type::Sliced,
