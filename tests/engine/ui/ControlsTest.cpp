@@ -126,6 +126,8 @@ protected:
         field->onSubmit.AddListener([this](const std::string& t) { events.push_back("submit:" + t); });
         field->onEndEdit.AddListener([this](const std::string& t) { events.push_back("end:" + t); });
     }
+    // An edit still open would end as the world goes, after `events` is gone.
+    ~InputFieldTest() override { field->DeactivateInputField(); }
 
     InputField* field = nullptr;
     Text* label = nullptr;
