@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
@@ -60,8 +61,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend T* ComponentCast(Component* component);
 
     GameObject* gameObject_ = nullptr;
+    uint32_t typeNumber_ = 0;  // of the concrete type, set when attached
     uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -69,6 +73,19 @@ private:
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
 };
+
+template <class T>
+T* ComponentCast(Component* component) {
+    using Target = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Target, Component>) {
+        return component;
+    } else {
+        if (!component) return nullptr;
+        const std::ptrdiff_t adjustment = detail::CachedAdjustment<Target>(component, component->typeNumber_);
+        if (adjustment == detail::CAST_NO_MATCH) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + adjustment);
+    }
+}
 
 }  // namespace engine
 

@@ -35,7 +35,8 @@ public:
     Scene& scene() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are switched and moved, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... A>
@@ -49,7 +50,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -62,7 +63,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) result.push_back(match);
         }
         return result;
     }
@@ -101,11 +102,13 @@ private:
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached activity from the parent's, and down the tree where it changed.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) result.push_back(match);
         }
         for (const auto& child : Children()) child->template CollectInChildren<T>(result, includeInactive);
     }
@@ -114,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
 };
 
 template <class T>

@@ -43,7 +43,7 @@ void Canvas::OnDestroy() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 bool Canvas::isRootCanvas() const {

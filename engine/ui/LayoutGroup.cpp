@@ -34,7 +34,7 @@ void AppendVector(std::vector<float>& out, Vector2 v) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void LayoutGroup::Awake() {
@@ -58,7 +58,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     const Transform& own = transform();
     for (int i = 0; i < own.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(&own.GetChild(i));
+        auto* child = ComponentCast<RectTransform>(&own.GetChild(i));
         if (child && LayoutUtility::TakesPartInLayout(*child)) children.push_back(child);
     }
     return children;
@@ -89,7 +89,7 @@ std::vector<float> LayoutGroup::Signature() const {
     AppendSettings(s);
     const Transform& own = transform();
     for (int i = 0; i < own.childCount(); ++i) {
-        const auto* child = dynamic_cast<const RectTransform*>(&own.GetChild(i));
+        const auto* child = ComponentCast<const RectTransform>(&own.GetChild(i));
         if (!child) continue;
         AppendPointer(s, child);
         const bool takesPart = LayoutUtility::TakesPartInLayout(*child);

@@ -14,7 +14,7 @@ namespace engine {
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentCast<RectTransform>(parent());
 }
 
 // ---- derived values ----------------------------------------------------------------------------
@@ -84,7 +84,7 @@ void RectTransform::ApplyLayout() {
 
 void RectTransform::ApplyToChildren() {
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->ApplyLayout();
+        if (auto* child = ComponentCast<RectTransform>(&GetChild(i))) child->ApplyLayout();
     }
 }
 

@@ -48,8 +48,8 @@ TraversalState StepInto(const GameObject& node, const TraversalState& above) {
     } else {
         state.groups = own;
     }
-    if (HasEnabled(node, [](const Component* c) { return dynamic_cast<const RectMask2D*>(c) != nullptr; })) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(&node.transform())) {
+    if (HasEnabled(node, [](const Component* c) { return ComponentCast<const RectMask2D>(c) != nullptr; })) {
+        if (const auto* rt = ComponentCast<const RectTransform>(&node.transform())) {
             const Rect area = rt->GetScreenRect();
             state.clip = state.clipped ? Intersection(state.clip, area) : area;
             state.clipped = true;
@@ -77,7 +77,7 @@ void Collect(GameObject& node, const TraversalState& above, bool isBatchRoot, st
     }
     const TraversalState state = StepInto(node, above);
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->enabled() || !graphic->IsAlive()) continue;
         const RectTransform* rt = graphic->rectTransform();
         if (!rt) continue;
@@ -92,9 +92,8 @@ void Collect(GameObject& node, const TraversalState& above, bool isBatchRoot, st
         item.clipRect = state.clip;
         out.push_back(item);
     }
-    Transform& transform = node.transform();
-    for (int i = 0; i < transform.childCount(); ++i)
-        Collect(transform.GetChild(i).gameObject(), state, false, out);
+    auto& children = node.transform().OwnedChildren();
+    for (size_t i = 0; i < children.size(); ++i) Collect(*children[i], state, false, out);
 }
 
 // Scene, root and sibling indices from the top: orders objects as the hierarchy lists them.
@@ -118,8 +117,9 @@ int Depth(const GameObject& object) {
 
 void SyncTree(Transform& transform) {
     if (!transform.gameObject().activeSelf()) return;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&transform)) rt->EnsureLayoutUpToDate();
-    for (int i = 0; i < transform.childCount(); ++i) SyncTree(transform.GetChild(i));
+    if (const auto* rt = ComponentCast<const RectTransform>(&transform)) rt->EnsureLayoutUpToDate();
+    auto& children = transform.OwnedChildren();
+    for (size_t i = 0; i < children.size(); ++i) SyncTree(children[i]->transform());
 }
 
 }  // namespace
