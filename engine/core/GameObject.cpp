@@ -13,6 +13,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition; the transform goes last.
     transform_->children_.clear();
+    ++structureClock_;
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -76,6 +77,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->typeNumber_ = detail::ComponentTypeNumber(typeid(*component));
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++structureClock_;
     World::Current().OnComponentAdded(added);
 }
 
@@ -85,6 +87,7 @@ std::unique_ptr<Component> GameObject::ReleaseComponent(Component& component) {
     if (it == components_.end()) return nullptr;
     std::unique_ptr<Component> released = std::move(*it);
     components_.erase(it);
+    ++structureClock_;
     return released;
 }
 

@@ -96,6 +96,10 @@ public:
     GameObject* ParentObject() const;
     std::unique_ptr<Component> ReleaseComponent(Component& component);
 
+    // Moves whenever an object changes parent or gains or loses a component anywhere: lookups up
+    // the hierarchy (the canvas above, say) keep their answer while it stands still.
+    static uint64_t StructureClock() { return structureClock_; }
+
 private:
     friend class World;
     friend class Transform;
@@ -118,6 +122,8 @@ private:
     Scene* scene_ = nullptr;  // set on roots only
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+
+    static inline uint64_t structureClock_ = 1;
 };
 
 template <class T>

@@ -81,12 +81,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owned->scene_ = &ownScene;
         ownScene.OwnedRoots().push_back(std::move(owned));
     }
+    MarkChanged();
+    ++GameObject::structureClock_;
     gameObject().RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+        MarkChanged();
     }
     OnTransformChanged();
     const bool isActive = gameObject().activeInHierarchy();
@@ -118,16 +121,19 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
+    MarkChanged();
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
+    MarkChanged();
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
+    MarkChanged();
     OnTransformChanged();
 }
 

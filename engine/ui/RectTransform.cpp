@@ -231,7 +231,15 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
+    // The same points as last time while neither the rectangle nor a transform above moved.
+    if (worldCornersKnown_ && worldCornersRect_ == cachedRect_ && UnchangedSince(worldCornersStamp_)) {
+        return worldCorners_;
+    }
     for (Vector3& corner : corners) corner = TransformPoint(corner);
+    worldCorners_ = corners;
+    worldCornersRect_ = cachedRect_;
+    worldCornersStamp_ = ChangeClock();
+    worldCornersKnown_ = true;
     return corners;
 }
 

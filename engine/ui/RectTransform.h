@@ -133,6 +133,11 @@ private:
     Vector3 lastLocalPosition_{0.0f, 0.0f, 0.0f};
     bool applying_ = false;
     mutable uint64_t syncedInPass_ = 0;
+    // The world corners as last computed, for the rectangle and the chain of transforms then.
+    mutable std::array<Vector3, 4> worldCorners_{};
+    mutable Rect worldCornersRect_;
+    mutable uint64_t worldCornersStamp_ = 0;
+    mutable bool worldCornersKnown_ = false;
 
     // Components that drive this rectangle, registered by themselves.
     Ref<Canvas> drivingCanvas_;
