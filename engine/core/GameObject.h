@@ -42,6 +42,7 @@ public:
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->framePhases_ = FramePhasesOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;

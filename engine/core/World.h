@@ -70,7 +70,8 @@ public:
     template <class TSystem>
     TSystem& GetSystem() {
         auto it = systems_.find(std::type_index(typeid(TSystem)));
-        if (it == systems_.end()) it = AddSystem(std::type_index(typeid(TSystem)), std::make_unique<TSystem>());
+        if (it == systems_.end())
+            it = AddSystem(std::type_index(typeid(TSystem)), std::make_unique<TSystem>());
         return static_cast<TSystem&>(*it->second);
     }
     template <class TSystem>
@@ -111,7 +112,7 @@ private:
     void MergeNewBehaviours();
     void RunStarts();
     template <class F>
-    void ForEachStartedBehaviour(F&& call);
+    void ForEachStartedBehaviour(uint8_t phase, F&& call);
     void RunFixedSteps();
     void DeliverFocusChanges();
     void ProcessDestroys();

@@ -1,5 +1,6 @@
 // The cached activity of objects in the hierarchy against a walk of their parents, through every
-// change that can move it, and the component casts against dynamic_cast.
+// change that can move it; the component casts against dynamic_cast; the frame calls the loop
+// skips only where a type left them empty.
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,33 @@ TEST_F(HierarchyActivityTest, LookupsByBaseFindDerivedComponentsInOrder) {
     EXPECT_EQ(child.GetComponentInParent<Other>(), &other);
     EXPECT_EQ(child.GetComponent<Other>(), nullptr);
     EXPECT_EQ(FindObjectOfType<Tappable>(), static_cast<Tappable*>(&tappable));
+}
+
+struct PhaseCalls {
+    int update = 0, lateUpdate = 0, fixedUpdate = 0;
+} calls;
+
+class CountsEveryPhase : public Component {
+public:
+    void Update() override { ++calls.update; }
+    void LateUpdate() override { ++calls.lateUpdate; }
+    void FixedUpdate() override { ++calls.fixedUpdate; }
+};
+class InheritsThePhases : public CountsEveryPhase {};
+class HidesItsUpdate : public Component {
+    void Update() override { ++calls.update; }
+};
+
+TEST_F(HierarchyActivityTest, FrameCallsReachOverridesMadeInABaseOrPrivately) {
+    GameObject& object = GameObject::Create("Object");
+    object.AddComponent<InheritsThePhases>();
+    object.AddComponent<HidesItsUpdate>();
+    object.AddComponent<Other>();
+    calls = {};
+    test.RunFrames(6);  // 0.1 s: five fixed steps of 0.02 s
+    EXPECT_EQ(calls.update, 12);
+    EXPECT_EQ(calls.lateUpdate, 6);
+    EXPECT_GE(calls.fixedUpdate, 4);
 }
 
 }  // namespace
