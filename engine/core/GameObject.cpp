@@ -30,6 +30,7 @@ GameObject& GameObject::CreateWithTransform(std::string name, Transform* parent,
     t->typeNumber_ = detail::ComponentTypeNumber(typeid(*t));
     created.transform_ = t.get();
     created.components_.push_back(std::move(t));
+    ++structureClock_;
     if (parent) {
         created.transform_->parent_ = parent;
         created.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
@@ -67,6 +68,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ++structureClock_;
     RefreshActiveInHierarchy();
     const bool isActive = activeInHierarchy();
     if (wasActive != isActive && IsAlive()) World::Current().OnActiveInHierarchyChanged(*this, isActive);

@@ -97,8 +97,9 @@ public:
     GameObject* ParentObject() const;
     std::unique_ptr<Component> ReleaseComponent(Component& component);
 
-    // Moves whenever an object changes parent or gains or loses a component anywhere: lookups up
-    // the hierarchy (the canvas above, say) keep their answer while it stands still.
+    // Moves whenever an object is created, destroyed, moved to another parent or place among its
+    // siblings, switched on or off, or gains or loses a component, anywhere: answers derived from
+    // the hierarchy (the canvas above, the elements a walk visits) hold while it stands still.
     static uint64_t StructureClock() { return structureClock_; }
 
 private:

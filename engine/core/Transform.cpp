@@ -113,6 +113,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[size_t(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
+    ++GameObject::structureClock_;
 }
 
 void Transform::SetAsLastSibling() {

@@ -553,6 +553,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
     roots.erase(it);
     owned->scene_ = persistentScene_.get();
     persistentScene_->OwnedRoots().push_back(std::move(owned));
+    ++GameObject::structureClock_;
 }
 
 std::vector<Scene*> World::LoadedScenes() {

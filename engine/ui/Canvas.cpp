@@ -14,6 +14,7 @@ namespace engine {
 void Canvas::Awake() {
     if (RectTransform* rt = rectTransform()) {
         rt->drivingCanvas_ = Ref<Canvas>(this);
+        RectTransform::MarkDriversChanged();
     } else {
         Log::Error("Canvas '" + GetName() +
                    "' needs a RectTransform; create its object with CreateWith<RectTransform>");
@@ -30,7 +31,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnDestroy() {
-    if (RectTransform* rt = rectTransform(); rt && rt->drivingCanvas_ == this) rt->drivingCanvas_.Reset();
+    if (RectTransform* rt = rectTransform(); rt && rt->drivingCanvas_ == this) {
+        rt->drivingCanvas_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 const Canvas* Canvas::ParentCanvas() const {

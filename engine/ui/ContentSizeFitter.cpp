@@ -6,7 +6,10 @@
 namespace engine {
 
 void ContentSizeFitter::Awake() {
-    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->fitter_ = Ref<ContentSizeFitter>(this);
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) {
+        rt->fitter_ = Ref<ContentSizeFitter>(this);
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void ContentSizeFitter::OnEnable() {
@@ -19,7 +22,10 @@ void ContentSizeFitter::OnDisable() {
 }
 
 void ContentSizeFitter::OnDestroy() {
-    if (auto* rt = ComponentCast<RectTransform>(&transform()); rt && rt->fitter_ == this) rt->fitter_.Reset();
+    if (auto* rt = ComponentCast<RectTransform>(&transform()); rt && rt->fitter_ == this) {
+        rt->fitter_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void ContentSizeFitter::EnsureFit() {

@@ -38,7 +38,10 @@ RectTransform* LayoutGroup::rectTransform() const {
 }
 
 void LayoutGroup::Awake() {
-    if (RectTransform* rt = rectTransform()) rt->layoutGroup_ = Ref<LayoutGroup>(this);
+    if (RectTransform* rt = rectTransform()) {
+        rt->layoutGroup_ = Ref<LayoutGroup>(this);
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void LayoutGroup::OnEnable() {
@@ -51,7 +54,10 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::OnDestroy() {
-    if (RectTransform* rt = rectTransform(); rt && rt->layoutGroup_ == this) rt->layoutGroup_.Reset();
+    if (RectTransform* rt = rectTransform(); rt && rt->layoutGroup_ == this) {
+        rt->layoutGroup_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -63,10 +63,16 @@ void RectTransform::Sync() const {
     syncedInPass_ = pass;
 }
 
+bool RectTransform::IsDriven() const {
+    if (drivingCanvas_ || fitter_) return true;
+    const RectTransform* p = parentRect();
+    return p && p->layoutGroup_;
+}
+
 void RectTransform::ApplyLayout() {
     MarkLayoutChanged();
     const Rect parentRect = ParentRectRaw();
-    basis_ = Basis{parent(), parentRect};
+    SetBasis(Basis{parent(), parentRect});
     const Vector3 current = localPosition();
     const Vector3 wanted(AnchorReference(parentRect) + anchoredPosition_, current.z);
     if (wanted != current) {
@@ -78,8 +84,15 @@ void RectTransform::ApplyLayout() {
     const Rect own = ComputeRect(parentRect);
     if (own != cachedRect_) {
         cachedRect_ = own;
+        ++rectEpoch_;
         ApplyToChildren();
     }
+}
+
+void RectTransform::SetBasis(const Basis& basis) {
+    if (basis_ == basis) return;
+    basis_ = basis;
+    ++rectEpoch_;
 }
 
 void RectTransform::ApplyToChildren() {
@@ -100,12 +113,13 @@ void RectTransform::OnTransformChanged() {
         return;
     }
     const Rect parentRect = ParentRectRaw();
-    basis_ = Basis{parent(), parentRect};
+    SetBasis(Basis{parent(), parentRect});
     anchoredPosition_ = Vector2(localPosition()) - AnchorReference(parentRect);
     lastLocalPosition_ = localPosition();
     const Rect own = ComputeRect(parentRect);
     if (own != cachedRect_) {
         cachedRect_ = own;
+        ++rectEpoch_;
         ApplyToChildren();
     }
 }

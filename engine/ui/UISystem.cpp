@@ -115,11 +115,15 @@ int Depth(const GameObject& object) {
     return depth;
 }
 
-void SyncTree(Transform& transform) {
+// Syncs the active elements of a tree, top down, listing the driven ones.
+void SyncTree(Transform& transform, std::vector<RectTransform*>& driven) {
     if (!transform.gameObject().activeSelf()) return;
-    if (const auto* rt = ComponentCast<const RectTransform>(&transform)) rt->EnsureLayoutUpToDate();
+    if (auto* rt = ComponentCast<RectTransform>(&transform)) {
+        rt->EnsureLayoutUpToDate();
+        if (rt->IsDriven()) driven.push_back(rt);
+    }
     auto& children = transform.OwnedChildren();
-    for (size_t i = 0; i < children.size(); ++i) SyncTree(children[i]->transform());
+    for (size_t i = 0; i < children.size(); ++i) SyncTree(children[i]->transform(), driven);
 }
 
 }  // namespace
@@ -141,6 +145,8 @@ void UISystem::EndOfFrame() {
 
 void UISystem::SceneUnloading(Scene&) {
     EndOfFrame();
+    treeWalkSettled_ = false;
+    drivenInWalk_.clear();
 }
 
 const std::vector<UICanvasBatch>& UISystem::HitTestBatches() {
@@ -202,9 +208,30 @@ void UISystem::RefreshLayouts() {
     for (LayoutGroup* group : groups) {
         if (group->IsAlive()) group->EnsureLayout();
     }
-    for (Canvas* canvas : canvases) {
-        if (canvas->IsAlive() && canvas->isRootCanvas()) SyncTree(canvas->transform());
+    SyncCanvasTrees(canvases);
+}
+
+UISystem::TreeWalkKey UISystem::CurrentTreeWalkKey() const {
+    return TreeWalkKey{RectTransform::RectEpoch(), GameObject::StructureClock(),
+                       RectTransform::DriversClock(), canvasesVersion_};
+}
+
+void UISystem::SyncCanvasTrees(const std::vector<Canvas*>& canvases) {
+    // An element that no canvas, fitter or layout group drives only checks that it was placed in
+    // its parent's current rectangle, and every change of a rectangle places the children at
+    // once. So after a walk that changed nothing, such an element can be out of date only once
+    // the key moved (a creation, a move, an activation, a rectangle that changed).
+    const TreeWalkKey before = CurrentTreeWalkKey();
+    if (treeWalkSettled_ && lastTreeWalk_ == before) {
+        for (RectTransform* rt : drivenInWalk_) rt->EnsureLayoutUpToDate();
+    } else {
+        drivenInWalk_.clear();
+        for (Canvas* canvas : canvases) {
+            if (canvas->IsAlive() && canvas->isRootCanvas()) SyncTree(canvas->transform(), drivenInWalk_);
+        }
     }
+    lastTreeWalk_ = CurrentTreeWalkKey();
+    treeWalkSettled_ = lastTreeWalk_ == before;
 }
 
 EventSystem* UISystem::currentEventSystem() const {
@@ -230,10 +257,12 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 
 void UISystem::Add(Canvas& canvas) {
     AddOnce(canvases_, canvas);
+    ++canvasesVersion_;
     InvalidateHitTestBatches();
 }
 void UISystem::Remove(Canvas& canvas) {
     RemoveFrom(canvases_, canvas);
+    ++canvasesVersion_;
     InvalidateHitTestBatches();
 }
 void UISystem::Add(EventSystem& system) {
