@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,7 @@ World::~World() {
         for (GameObject* root : scene->GetRootGameObjects()) Destroy(*root, 0);
     }
     ProcessDestroys();
+    systemsByNumber_.clear();
     systems_.clear();
     sortedSystems_.clear();
     if (currentWorld == this) currentWorld = nullptr;
@@ -178,6 +180,16 @@ void World::RunStarts() {
 
 std::vector<WorldSystem*> World::SortedSystems() const {
     return sortedSystems_;
+}
+
+size_t World::NextSystemNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::Remember(size_t number, WorldSystem& system) {
+    if (systemsByNumber_.size() <= number) systemsByNumber_.resize(number + 1, nullptr);
+    systemsByNumber_[number] = &system;
 }
 
 std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>>::iterator World::AddSystem(

@@ -87,8 +87,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     child.ApplyLayout();
 }
 
-std::vector<float> LayoutGroup::Signature() const {
-    std::vector<float> s;
+void LayoutGroup::Signature(std::vector<float>& s) const {
+    s.clear();
     const RectTransform* rt = rectTransform();
     AppendRect(s, rt->cachedRect_);
     s.insert(s.end(), {padding.left, padding.right, padding.top, padding.bottom, float(int(childAlignment))});
@@ -111,16 +111,14 @@ std::vector<float> LayoutGroup::Signature() const {
             s.insert(s.end(), {sizes.min, sizes.preferred, sizes.flexible});
         }
     }
-    return s;
 }
 
-std::vector<float> LayoutGroup::CheapSignature() const {
-    std::vector<float> s;
+void LayoutGroup::CheapSignature(std::vector<float>& s) const {
+    s.clear();
     AppendRect(s, rectTransform()->cachedRect_);
     s.insert(s.end(), {padding.left, padding.right, padding.top, padding.bottom, float(int(childAlignment))});
     AppendSettings(s);
     LayoutUtility::AppendStructure(transform(), s);
-    return s;
 }
 
 void LayoutGroup::EnsureLayout() {
@@ -131,14 +129,16 @@ void LayoutGroup::EnsureLayout() {
     if (!rt) return;
     inLayout_ = true;
     rt->Sync();
-    std::vector<float> cheap = CheapSignature();
-    if (RectTransform::LayoutEpoch() != lastEpoch_ || cheap != lastCheapSignature_) {
-        if (Signature() != lastSignature_) {
+    // The signatures are built in reused buffers: this runs for every group in every pass.
+    CheapSignature(scratch_);
+    if (RectTransform::LayoutEpoch() != lastEpoch_ || scratch_ != lastCheapSignature_) {
+        std::swap(scratch_, lastCheapSignature_);
+        Signature(scratch_);
+        if (scratch_ != lastSignature_) {
             Arrange();
-            lastSignature_ = Signature();
-            cheap = CheapSignature();
+            Signature(lastSignature_);
+            CheapSignature(lastCheapSignature_);
         }
-        lastCheapSignature_ = std::move(cheap);
         lastEpoch_ = RectTransform::LayoutEpoch();
     }
     checkedInPass_ = pass;
