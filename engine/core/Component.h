@@ -56,11 +56,11 @@ public:
     virtual void OnParticleSystemStopped() {}
 
     bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
 
     // The per-frame calls of a component, so that the frame loop skips the ones a type leaves
     // empty (see FramePhasesOf).
     enum FramePhase : uint8_t { UPDATE = 1, LATE_UPDATE = 2, FIXED_UPDATE = 4, ALL_FRAME_PHASES = 7 };
-    bool HasStarted() const { return started_; }
 
 private:
     friend class GameObject;
