@@ -1,16 +1,28 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+uint32_t detail::ComponentTypeNumber(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> numbers;
+    return numbers.try_emplace(std::type_index(type), uint32_t(numbers.size() + 1)).first->second;
+}
+
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::GetName() const { return gameObject_->name; }
+const std::string& Component::GetName() const {
+    return gameObject_->name;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || !IsBehaviour()) return;
@@ -30,8 +42,12 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return World::Current().coroutines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const Coroutine& coroutine) { World::Current().coroutines().Stop(coroutine); }
+void Component::StopCoroutine(const Coroutine& coroutine) {
+    World::Current().coroutines().Stop(coroutine);
+}
 
-void Component::StopAllCoroutines() { World::Current().coroutines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    World::Current().coroutines().StopAll(*this);
+}
 
 }  // namespace engine

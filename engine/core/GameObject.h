@@ -35,12 +35,14 @@ public:
     Scene& scene() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are switched and moved, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->framePhases_ = FramePhasesOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -49,7 +51,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -62,7 +64,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) result.push_back(match);
         }
         return result;
     }
@@ -95,17 +97,24 @@ public:
     GameObject* ParentObject() const;
     std::unique_ptr<Component> ReleaseComponent(Component& component);
 
+    // Moves whenever an object is created, destroyed, moved to another parent or place among its
+    // siblings, switched on or off, or gains or loses a component, anywhere: answers derived from
+    // the hierarchy (the canvas above, the elements a walk visits) hold while it stands still.
+    static uint64_t StructureClock() { return structureClock_; }
+
 private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached activity from the parent's, and down the tree where it changed.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) result.push_back(match);
         }
         for (const auto& child : Children()) child->template CollectInChildren<T>(result, includeInactive);
     }
@@ -114,6 +123,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+
+    static inline uint64_t structureClock_ = 1;
 };
 
 template <class T>

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 Vector3 SafeDivide(const Vector3& value, const Vector3& by) {
     return Vector3(SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z));
@@ -35,7 +37,9 @@ Transform& Transform::root() {
     return *t;
 }
 
-Transform& Transform::GetChild(int index) const { return children_.at(size_t(index))->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return children_.at(size_t(index))->transform();
+}
 
 Transform* Transform::Find(const std::string& childName) const {
     for (const auto& child : children_) {
@@ -54,7 +58,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) {
-        Log::Error("Can't parent '" + GetName() + "' under its own descendant '" + newParent->GetName() + "'");
+        Log::Error("Can't parent '" + GetName() + "' under its own descendant '" + newParent->GetName() +
+                   "'");
         return;
     }
     const bool wasActive = gameObject().activeInHierarchy();
@@ -76,15 +81,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owned->scene_ = &ownScene;
         ownScene.OwnedRoots().push_back(std::move(owned));
     }
+    MarkChanged();
+    ++GameObject::structureClock_;
+    gameObject().RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         localScale_ = newParent ? SafeDivide(worldScale, newParent->lossyScale()) : worldScale;
+        MarkChanged();
     }
     OnTransformChanged();
     const bool isActive = gameObject().activeInHierarchy();
-    if (isActive != wasActive && World::HasCurrent()) World::Current().OnActiveInHierarchyChanged(gameObject(), isActive);
+    if (isActive != wasActive && World::HasCurrent())
+        World::Current().OnActiveInHierarchyChanged(gameObject(), isActive);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -103,46 +113,66 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[size_t(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
+    ++GameObject::structureClock_;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(int(OwnerList(*this).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(int(OwnerList(*this).size()) - 1);
+}
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
+    MarkChanged();
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
+    MarkChanged();
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
+    MarkChanged();
     OnTransformChanged();
 }
 
-Vector3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return EulerAngles(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z)); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Euler(degrees.x, degrees.y, degrees.z));
+}
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return EulerAngles(rotation());
+}
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees.x, degrees.y, degrees.z)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Euler(degrees.x, degrees.y, degrees.z));
+}
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetForward(const Vector3& direction) {
     if (glm::dot(direction, direction) < 1e-12f) return;
@@ -159,7 +189,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
     return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& localDirection) const { return rotation() * localDirection; }
+Vector3 Transform::TransformDirection(const Vector3& localDirection) const {
+    return rotation() * localDirection;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) const {
     return glm::inverse(rotation()) * worldDirection;
@@ -181,7 +213,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 void Transform::Rotate(const Vector3& eulerDegrees) {
     SetLocalRotation(localRotation_ * Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z));

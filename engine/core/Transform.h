@@ -2,6 +2,7 @@
 // Position, rotation and scale in a hierarchy. A transform owns its children's GameObjects; the
 // order of its children is their sibling order.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,16 @@ public:
     void Rotate(const Vector3& eulerDegrees);  // in local space
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = VECTOR3_UP);
 
+    // True when neither this transform nor any above it moved, turned, rescaled or changed parent
+    // since `stamp` (a value of ChangeClock()), so that values derived from the chain still hold.
+    bool UnchangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_) {
+            if (t->changedAt_ > stamp) return false;
+        }
+        return true;
+    }
+    static uint64_t ChangeClock() { return changeClock_; }
+
     // Ownership of children, used by GameObject and World.
     std::vector<std::unique_ptr<GameObject>>& OwnedChildren() { return children_; }
 
@@ -77,11 +88,16 @@ private:
     friend class GameObject;
     friend class World;
 
+    void MarkChanged() { changedAt_ = ++changeClock_; }
+
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    uint64_t changedAt_ = 0;  // the change clock at the last change of the values above
+
+    static inline uint64_t changeClock_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,7 @@ World::~World() {
         for (GameObject* root : scene->GetRootGameObjects()) Destroy(*root, 0);
     }
     ProcessDestroys();
+    systemsByNumber_.clear();
     systems_.clear();
     sortedSystems_.clear();
     if (currentWorld == this) currentWorld = nullptr;
@@ -63,7 +65,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 // ---- frame ------------------------------------------------------------------------------------
 
@@ -88,10 +92,10 @@ bool World::Step() {
     MergeNewBehaviours();
     RunStarts();
 
-    ForEachStartedBehaviour([](Component& c) { c.Update(); });
+    ForEachStartedBehaviour(Component::UPDATE, [](Component& c) { c.Update(); });
     for (WorldSystem* system : SortedSystems()) system->Tweens();
     coroutines_.ResumeDue();
-    ForEachStartedBehaviour([](Component& c) { c.LateUpdate(); });
+    ForEachStartedBehaviour(Component::LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
 
     for (WorldSystem* system : SortedSystems()) system->Render();
     platform_.Present();
@@ -112,12 +116,15 @@ bool World::Step() {
 }
 
 template <class F>
-void World::ForEachStartedBehaviour(F&& call) {
+void World::ForEachStartedBehaviour(uint8_t phase, F&& call) {
     // The list does not change during a phase: additions wait for the next Start phase and
     // removals happen at the end of the frame.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->started_ && c->enabled_ && c->IsAlive() && c->gameObject().activeInHierarchy()) call(*c);
+        if ((c->framePhases_ & phase) && c->started_ && c->enabled_ && c->IsAlive() &&
+            c->gameObject().activeInHierarchy()) {
+            call(*c);
+        }
     }
 }
 
@@ -129,7 +136,7 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= time.fixedDeltaTime;
         ++steps;
         time.inFixedStep = true;
-        ForEachStartedBehaviour([](Component& c) { c.FixedUpdate(); });
+        ForEachStartedBehaviour(Component::FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
         for (WorldSystem* system : SortedSystems()) system->FixedStep(time.fixedDeltaTime);
         time.inFixedStep = false;
     }
@@ -171,27 +178,44 @@ void World::RunStarts() {
     std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroying_; });
 }
 
-std::vector<WorldSystem*> World::SortedSystems() const { return sortedSystems_; }
+std::vector<WorldSystem*> World::SortedSystems() const {
+    return sortedSystems_;
+}
+
+size_t World::NextSystemNumber() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::Remember(size_t number, WorldSystem& system) {
+    if (systemsByNumber_.size() <= number) systemsByNumber_.resize(number + 1, nullptr);
+    systemsByNumber_[number] = &system;
+}
 
 std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>>::iterator World::AddSystem(
     std::type_index type, std::unique_ptr<WorldSystem> system) {
     auto it = systems_.emplace(type, std::move(system)).first;
     // Equal priorities keep the order in which the systems were first used.
     sortedSystems_.push_back(it->second.get());
-    std::stable_sort(sortedSystems_.begin(), sortedSystems_.end(),
-                     [](const WorldSystem* a, const WorldSystem* b) { return a->Priority() < b->Priority(); });
+    std::stable_sort(
+        sortedSystems_.begin(), sortedSystems_.end(),
+        [](const WorldSystem* a, const WorldSystem* b) { return a->Priority() < b->Priority(); });
     return it;
 }
 
 // ---- creation and activation ------------------------------------------------------------------
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ > 0 && --constructionDepth_ == 0) AwakePending();
 }
 
-Scene& World::SceneForNewRoots() { return sceneBeingBuilt_ ? *sceneBeingBuilt_ : *activeScene_; }
+Scene& World::SceneForNewRoots() {
+    return sceneBeingBuilt_ ? *sceneBeingBuilt_ : *activeScene_;
+}
 
 void World::OnComponentAdded(Component& component) {
     if (!component.IsBehaviour()) {
@@ -297,7 +321,8 @@ void World::OnActiveInHierarchyChanged(GameObject& object, bool active) {
 void World::Destroy(Object& object, float delaySeconds) {
     if (!object.IsAlive()) return;
     if (auto* transform = dynamic_cast<Transform*>(&object)) {
-        Log::Error("Destroying a Transform is not allowed; destroy its GameObject '" + transform->GetName() + "'");
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject '" + transform->GetName() +
+                   "'");
         return;
     }
     DelayedDestroy entry{&object, object.Life(), 0};
@@ -320,7 +345,8 @@ void World::ProcessDestroys() {
             auto life = entry.life.lock();
             if (!life || !life->alive) continue;
             if (auto* object = dynamic_cast<GameObject*>(entry.object)) {
-                if (std::find(destroyedObjects.begin(), destroyedObjects.end(), object) != destroyedObjects.end()) {
+                if (std::find(destroyedObjects.begin(), destroyedObjects.end(), object) !=
+                    destroyedObjects.end()) {
                     continue;
                 }
                 NotifyDestroyTree(*object);
@@ -390,7 +416,8 @@ void World::MarkTreeDestroyed(GameObject& root) {
 // ---- scenes -----------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
-    std::erase_if(sceneRegistry_, [&](const SceneEntry& e) { return e.buildIndex == buildIndex && buildIndex >= 0; });
+    std::erase_if(sceneRegistry_,
+                  [&](const SceneEntry& e) { return e.buildIndex == buildIndex && buildIndex >= 0; });
     sceneRegistry_.push_back(SceneEntry{buildIndex, std::move(name), std::move(builder)});
 }
 
@@ -412,9 +439,13 @@ const World::SceneEntry* World::FindScene(const std::string& name) const {
     return nullptr;
 }
 
-bool World::HasScene(int buildIndex) const { return FindScene(buildIndex) != nullptr; }
+bool World::HasScene(int buildIndex) const {
+    return FindScene(buildIndex) != nullptr;
+}
 
-bool World::HasScene(const std::string& name) const { return FindScene(name) != nullptr; }
+bool World::HasScene(const std::string& name) const {
+    return FindScene(name) != nullptr;
+}
 
 int World::BuildIndexOf(const std::string& name) const {
     const SceneEntry* entry = FindScene(name);
@@ -424,7 +455,8 @@ int World::BuildIndexOf(const std::string& name) const {
 void World::LoadScene(int buildIndex) {
     const SceneEntry* entry = FindScene(buildIndex);
     if (!entry) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: not registered");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: not registered");
         return;
     }
     pendingLoad_ = PendingLoad{entry, nullptr};
@@ -442,7 +474,8 @@ void World::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
     const SceneEntry* entry = FindScene(buildIndex);
     if (!entry) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: not registered");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: not registered");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -454,7 +487,8 @@ void World::LoadSceneImmediately(int buildIndex) {
     if (const SceneEntry* entry = FindScene(buildIndex)) {
         ReplaceActiveScene(*entry);
     } else {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: not registered");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: not registered");
     }
 }
 
@@ -505,7 +539,8 @@ void World::ReplaceActiveScene(const SceneEntry& entry) {
     for (WorldSystem* system : SortedSystems()) system->SceneUnloading(*activeScene_);
     for (GameObject* root : activeScene_->GetRootGameObjects()) Destroy(*root, 0);
     ProcessDestroys();
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.life.expired() || !d.life.lock()->alive; });
+    std::erase_if(delayedDestroys_,
+                  [](const DelayedDestroy& d) { return d.life.expired() || !d.life.lock()->alive; });
 
     auto scene = std::make_unique<Scene>(entry.name, entry.buildIndex);
     activeScene_ = std::move(scene);
@@ -530,8 +565,11 @@ void World::DontDestroyOnLoad(GameObject& object) {
     roots.erase(it);
     owned->scene_ = persistentScene_.get();
     persistentScene_->OwnedRoots().push_back(std::move(owned));
+    ++GameObject::structureClock_;
 }
 
-std::vector<Scene*> World::LoadedScenes() { return {persistentScene_.get(), activeScene_.get()}; }
+std::vector<Scene*> World::LoadedScenes() {
+    return {persistentScene_.get(), activeScene_.get()};
+}
 
 }  // namespace engine

@@ -69,14 +69,20 @@ public:
 
     template <class TSystem>
     TSystem& GetSystem() {
+        if (TSystem* known = KnownSystem<TSystem>()) return *known;
         auto it = systems_.find(std::type_index(typeid(TSystem)));
-        if (it == systems_.end()) it = AddSystem(std::type_index(typeid(TSystem)), std::make_unique<TSystem>());
+        if (it == systems_.end())
+            it = AddSystem(std::type_index(typeid(TSystem)), std::make_unique<TSystem>());
+        Remember(SystemNumber<TSystem>(), *it->second);
         return static_cast<TSystem&>(*it->second);
     }
     template <class TSystem>
     TSystem* FindSystem() {
+        if (TSystem* known = KnownSystem<TSystem>()) return known;
         auto it = systems_.find(std::type_index(typeid(TSystem)));
-        return it == systems_.end() ? nullptr : static_cast<TSystem*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        Remember(SystemNumber<TSystem>(), *it->second);
+        return static_cast<TSystem*>(it->second.get());
     }
 
     // Called by GameObject.
@@ -102,6 +108,20 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>>::iterator AddSystem(
         std::type_index type, std::unique_ptr<WorldSystem> system);
+    // Systems are looked up by a number per type, given on first use, so that the frame's many
+    // lookups hash no type names.
+    static size_t NextSystemNumber();
+    template <class TSystem>
+    static size_t SystemNumber() {
+        static const size_t number = NextSystemNumber();
+        return number;
+    }
+    template <class TSystem>
+    TSystem* KnownSystem() const {
+        const size_t number = SystemNumber<TSystem>();
+        return number < systemsByNumber_.size() ? static_cast<TSystem*>(systemsByNumber_[number]) : nullptr;
+    }
+    void Remember(size_t number, WorldSystem& system);
     const SceneEntry* FindScene(int buildIndex) const;
     const SceneEntry* FindScene(const std::string& name) const;
     void ReplaceActiveScene(const SceneEntry& entry);
@@ -111,7 +131,7 @@ private:
     void MergeNewBehaviours();
     void RunStarts();
     template <class F>
-    void ForEachStartedBehaviour(F&& call);
+    void ForEachStartedBehaviour(uint8_t phase, F&& call);
     void RunFixedSteps();
     void DeliverFocusChanges();
     void ProcessDestroys();
@@ -143,6 +163,7 @@ private:
 
     CoroutineScheduler coroutines_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemsByNumber_;  // null where a type has no system yet
     mutable std::vector<WorldSystem*> sortedSystems_;
     double fixedAccumulator_ = 0;
     bool focused_ = true;

@@ -113,10 +113,10 @@ void RenderSystem::SimulateParticlesAndTrails() {
     for (const Ref<Renderer>& entry : snapshot) {
         Renderer* renderer = entry.Get();
         if (!renderer || !IsLiveAndEnabled(*renderer)) continue;
-        if (auto* particles = dynamic_cast<ParticleSystem*>(renderer)) {
+        if (auto* particles = ComponentCast<ParticleSystem>(renderer)) {
             particles->AdvanceSimulation(particles->main.useUnscaledTime ? Time::unscaledDeltaTime()
                                                                          : Time::deltaTime());
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer)) {
+        } else if (auto* trail = ComponentCast<TrailRenderer>(renderer)) {
             trail->Simulate(Time::deltaTime());
         }
     }

@@ -47,7 +47,7 @@ public:
     std::vector<T*> ActiveRenderers() const {
         std::vector<T*> result;
         for (Renderer* renderer : renderers_) {
-            if (auto* match = dynamic_cast<T*>(renderer); match && IsDrawn(*renderer))
+            if (auto* match = ComponentCast<T>(renderer); match && IsDrawn(*renderer))
                 result.push_back(match);
         }
         return result;

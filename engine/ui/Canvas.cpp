@@ -11,18 +11,10 @@
 
 namespace engine {
 
-namespace {
-
-const Canvas* ParentCanvas(const Canvas& canvas) {
-    const GameObject* parent = canvas.gameObject().ParentObject();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-}
-
-}  // namespace
-
 void Canvas::Awake() {
     if (RectTransform* rt = rectTransform()) {
         rt->drivingCanvas_ = Ref<Canvas>(this);
+        RectTransform::MarkDriversChanged();
     } else {
         Log::Error("Canvas '" + GetName() +
                    "' needs a RectTransform; create its object with CreateWith<RectTransform>");
@@ -39,27 +31,39 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnDestroy() {
-    if (RectTransform* rt = rectTransform(); rt && rt->drivingCanvas_ == this) rt->drivingCanvas_.Reset();
+    if (RectTransform* rt = rectTransform(); rt && rt->drivingCanvas_ == this) {
+        rt->drivingCanvas_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
+}
+
+const Canvas* Canvas::ParentCanvas() const {
+    if (parentCanvasStructure_ != GameObject::StructureClock()) {
+        const GameObject* parent = gameObject().ParentObject();
+        parentCanvas_ = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        parentCanvasStructure_ = GameObject::StructureClock();
+    }
+    return parentCanvas_;
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 bool Canvas::isRootCanvas() const {
-    return ParentCanvas(*this) == nullptr;
+    return ParentCanvas() == nullptr;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    while (const Canvas* above = ParentCanvas(*root)) root = above;
+    while (const Canvas* above = root->ParentCanvas()) root = above;
     return const_cast<Canvas*>(root);
 }
 
 const Canvas* Canvas::sortingCanvas() const {
     const Canvas* canvas = this;
     while (!canvas->overrideSorting) {
-        const Canvas* above = ParentCanvas(*canvas);
+        const Canvas* above = canvas->ParentCanvas();
         if (!above) break;
         canvas = above;
     }
@@ -85,7 +89,7 @@ Camera* Canvas::EventCamera() const {
 
 bool Canvas::IsDrawn() const {
     if (!isActiveAndEnabled()) return false;
-    for (const Canvas* above = ParentCanvas(*this); above; above = ParentCanvas(*above)) {
+    for (const Canvas* above = ParentCanvas(); above; above = above->ParentCanvas()) {
         if (!above->enabled()) return false;
     }
     return true;

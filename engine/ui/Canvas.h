@@ -6,6 +6,8 @@
 // Set renderMode before the creation step runs (as scene builders do): an overlay canvas sizes
 // its root when enabled, and one switched to world space later keeps that rectangle.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -54,7 +56,12 @@ public:
     void ApplyRootLayout();
 
 private:
+    // The nearest canvas above this one's object, or nullptr.
+    const Canvas* ParentCanvas() const;
+
     bool applyingRootLayout_ = false;
+    mutable const Canvas* parentCanvas_ = nullptr;
+    mutable uint64_t parentCanvasStructure_ = 0;  // the structure clock it was found at
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 bool CanvasGroup::ApplyGroupsOf(const GameObject& object, State& state) {
     bool continueUp = true;
     for (const auto& component : object.Components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = ComponentCast<const CanvasGroup>(component.get());
         if (!group || !group->enabled() || !group->IsAlive()) continue;
         state.alpha *= Mathf::Clamp01(group->alpha);
         state.interactable = state.interactable && group->interactable;

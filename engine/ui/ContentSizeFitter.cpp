@@ -6,7 +6,10 @@
 namespace engine {
 
 void ContentSizeFitter::Awake() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->fitter_ = Ref<ContentSizeFitter>(this);
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) {
+        rt->fitter_ = Ref<ContentSizeFitter>(this);
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void ContentSizeFitter::OnEnable() {
@@ -19,14 +22,17 @@ void ContentSizeFitter::OnDisable() {
 }
 
 void ContentSizeFitter::OnDestroy() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()); rt && rt->fitter_ == this) rt->fitter_.Reset();
+    if (auto* rt = ComponentCast<RectTransform>(&transform()); rt && rt->fitter_ == this) {
+        rt->fitter_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void ContentSizeFitter::EnsureFit() {
     if (fitting_ || !IsAlive() || !isActiveAndEnabled()) return;
     const uint64_t pass = RectTransform::SyncPass::Current();
     if (pass != 0 && checkedInPass_ == pass && lastEpoch_ == RectTransform::LayoutEpoch()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     if (!rt) return;
     checkedInPass_ = pass;
     std::vector<float> structure{float(int(horizontalFit)), float(int(verticalFit))};

@@ -42,7 +42,7 @@ public:
         for (const Ref<Component>& ref : handlers) {
             Component* component = ref.Get();
             if (!component || !IsLiveHandler<Handler>(*component)) continue;
-            call(*dynamic_cast<Handler*>(component));
+            call(*ComponentCast<Handler>(component));
         }
         return !handlers.empty();
     }
@@ -59,7 +59,7 @@ private:
     template <class Handler>
     static bool IsLiveHandler(const Component& component) {
         return component.IsAlive() && component.IsBehaviour() && component.isActiveAndEnabled() &&
-               dynamic_cast<const Handler*>(&component) != nullptr;
+               ComponentCast<const Handler>(&component) != nullptr;
     }
 };
 

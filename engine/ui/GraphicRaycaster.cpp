@@ -41,7 +41,7 @@ GraphicRaycaster* GraphicRaycaster::For(const Canvas& canvas) {
     for (const GameObject* node = &canvas.gameObject(); node; node = node->ParentObject()) {
         if (!node->GetComponent<Canvas>()) continue;
         for (const auto& component : node->Components()) {
-            auto* raycaster = dynamic_cast<GraphicRaycaster*>(component.get());
+            auto* raycaster = ComponentCast<GraphicRaycaster>(component.get());
             if (raycaster && raycaster->isActiveAndEnabled()) return raycaster;
         }
     }

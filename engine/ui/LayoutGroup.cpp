@@ -34,11 +34,14 @@ void AppendVector(std::vector<float>& out, Vector2 v) {
 }  // namespace
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void LayoutGroup::Awake() {
-    if (RectTransform* rt = rectTransform()) rt->layoutGroup_ = Ref<LayoutGroup>(this);
+    if (RectTransform* rt = rectTransform()) {
+        rt->layoutGroup_ = Ref<LayoutGroup>(this);
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 void LayoutGroup::OnEnable() {
@@ -51,14 +54,17 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::OnDestroy() {
-    if (RectTransform* rt = rectTransform(); rt && rt->layoutGroup_ == this) rt->layoutGroup_.Reset();
+    if (RectTransform* rt = rectTransform(); rt && rt->layoutGroup_ == this) {
+        rt->layoutGroup_.Reset();
+        RectTransform::MarkDriversChanged();
+    }
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     const Transform& own = transform();
     for (int i = 0; i < own.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(&own.GetChild(i));
+        auto* child = ComponentCast<RectTransform>(&own.GetChild(i));
         if (child && LayoutUtility::TakesPartInLayout(*child)) children.push_back(child);
     }
     return children;
@@ -81,15 +87,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     child.ApplyLayout();
 }
 
-std::vector<float> LayoutGroup::Signature() const {
-    std::vector<float> s;
+void LayoutGroup::Signature(std::vector<float>& s) const {
+    s.clear();
     const RectTransform* rt = rectTransform();
     AppendRect(s, rt->cachedRect_);
     s.insert(s.end(), {padding.left, padding.right, padding.top, padding.bottom, float(int(childAlignment))});
     AppendSettings(s);
     const Transform& own = transform();
     for (int i = 0; i < own.childCount(); ++i) {
-        const auto* child = dynamic_cast<const RectTransform*>(&own.GetChild(i));
+        const auto* child = ComponentCast<const RectTransform>(&own.GetChild(i));
         if (!child) continue;
         AppendPointer(s, child);
         const bool takesPart = LayoutUtility::TakesPartInLayout(*child);
@@ -105,16 +111,14 @@ std::vector<float> LayoutGroup::Signature() const {
             s.insert(s.end(), {sizes.min, sizes.preferred, sizes.flexible});
         }
     }
-    return s;
 }
 
-std::vector<float> LayoutGroup::CheapSignature() const {
-    std::vector<float> s;
+void LayoutGroup::CheapSignature(std::vector<float>& s) const {
+    s.clear();
     AppendRect(s, rectTransform()->cachedRect_);
     s.insert(s.end(), {padding.left, padding.right, padding.top, padding.bottom, float(int(childAlignment))});
     AppendSettings(s);
     LayoutUtility::AppendStructure(transform(), s);
-    return s;
 }
 
 void LayoutGroup::EnsureLayout() {
@@ -125,14 +129,16 @@ void LayoutGroup::EnsureLayout() {
     if (!rt) return;
     inLayout_ = true;
     rt->Sync();
-    std::vector<float> cheap = CheapSignature();
-    if (RectTransform::LayoutEpoch() != lastEpoch_ || cheap != lastCheapSignature_) {
-        if (Signature() != lastSignature_) {
+    // The signatures are built in reused buffers: this runs for every group in every pass.
+    CheapSignature(scratch_);
+    if (RectTransform::LayoutEpoch() != lastEpoch_ || scratch_ != lastCheapSignature_) {
+        std::swap(scratch_, lastCheapSignature_);
+        Signature(scratch_);
+        if (scratch_ != lastSignature_) {
             Arrange();
-            lastSignature_ = Signature();
-            cheap = CheapSignature();
+            Signature(lastSignature_);
+            CheapSignature(lastCheapSignature_);
         }
-        lastCheapSignature_ = std::move(cheap);
         lastEpoch_ = RectTransform::LayoutEpoch();
     }
     checkedInPass_ = pass;

@@ -46,11 +46,12 @@ protected:
 
 private:
     // Everything the layout reads, in full (costly) and the part the layout epoch misses (cheap).
-    std::vector<float> Signature() const;
-    std::vector<float> CheapSignature() const;
+    void Signature(std::vector<float>& out) const;
+    void CheapSignature(std::vector<float>& out) const;
 
     std::vector<float> lastSignature_;
     std::vector<float> lastCheapSignature_;
+    std::vector<float> scratch_;
     uint64_t lastEpoch_ = ~uint64_t(0);
     uint64_t checkedInPass_ = 0;
     bool inLayout_ = false;

@@ -22,7 +22,7 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& element, RectTransform:
         if (const SpriteInfo* info = image->sprite().Info()) sizes.preferred = float(info->size[i]);
     }
     for (const auto& component : object.Components()) {
-        const auto* le = dynamic_cast<const LayoutElement*>(component.get());
+        const auto* le = ComponentCast<const LayoutElement>(component.get());
         if (!le || !le->enabled()) continue;
         const float min = i == 0 ? le->minWidth() : le->minHeight();
         const float preferred = i == 0 ? le->preferredWidth() : le->preferredHeight();
@@ -48,7 +48,7 @@ void LayoutUtility::AppendStructure(const Transform& parent, std::vector<float>&
             bits = uintptr_t(uint64_t(bits) >> 32);
         }
         out.push_back(child.gameObject().activeSelf() ? 1.0f : 0.0f);
-        const auto* rt = dynamic_cast<const RectTransform*>(&child);
+        const auto* rt = ComponentCast<const RectTransform>(&child);
         if (rt && rt->layoutGroup_) AppendStructure(child, out);
     }
 }
@@ -57,7 +57,7 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& element) {
     const GameObject& object = element.gameObject();
     if (!object.activeInHierarchy()) return false;
     for (const auto& component : object.Components()) {
-        const auto* le = dynamic_cast<const LayoutElement*>(component.get());
+        const auto* le = ComponentCast<const LayoutElement>(component.get());
         if (le && le->enabled() && le->ignoreLayout()) return false;
     }
     return true;

@@ -14,7 +14,7 @@ namespace engine {
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentCast<RectTransform>(parent());
 }
 
 // ---- derived values ----------------------------------------------------------------------------
@@ -63,10 +63,16 @@ void RectTransform::Sync() const {
     syncedInPass_ = pass;
 }
 
+bool RectTransform::IsDriven() const {
+    if (drivingCanvas_ || fitter_) return true;
+    const RectTransform* p = parentRect();
+    return p && p->layoutGroup_;
+}
+
 void RectTransform::ApplyLayout() {
     MarkLayoutChanged();
     const Rect parentRect = ParentRectRaw();
-    basis_ = Basis{parent(), parentRect};
+    SetBasis(Basis{parent(), parentRect});
     const Vector3 current = localPosition();
     const Vector3 wanted(AnchorReference(parentRect) + anchoredPosition_, current.z);
     if (wanted != current) {
@@ -78,13 +84,20 @@ void RectTransform::ApplyLayout() {
     const Rect own = ComputeRect(parentRect);
     if (own != cachedRect_) {
         cachedRect_ = own;
+        ++rectEpoch_;
         ApplyToChildren();
     }
 }
 
+void RectTransform::SetBasis(const Basis& basis) {
+    if (basis_ == basis) return;
+    basis_ = basis;
+    ++rectEpoch_;
+}
+
 void RectTransform::ApplyToChildren() {
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->ApplyLayout();
+        if (auto* child = ComponentCast<RectTransform>(&GetChild(i))) child->ApplyLayout();
     }
 }
 
@@ -100,12 +113,13 @@ void RectTransform::OnTransformChanged() {
         return;
     }
     const Rect parentRect = ParentRectRaw();
-    basis_ = Basis{parent(), parentRect};
+    SetBasis(Basis{parent(), parentRect});
     anchoredPosition_ = Vector2(localPosition()) - AnchorReference(parentRect);
     lastLocalPosition_ = localPosition();
     const Rect own = ComputeRect(parentRect);
     if (own != cachedRect_) {
         cachedRect_ = own;
+        ++rectEpoch_;
         ApplyToChildren();
     }
 }
@@ -231,7 +245,15 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
+    // The same points as last time while neither the rectangle nor a transform above moved.
+    if (worldCornersKnown_ && worldCornersRect_ == cachedRect_ && UnchangedSince(worldCornersStamp_)) {
+        return worldCorners_;
+    }
     for (Vector3& corner : corners) corner = TransformPoint(corner);
+    worldCorners_ = corners;
+    worldCornersRect_ = cachedRect_;
+    worldCornersStamp_ = ChangeClock();
+    worldCornersKnown_ = true;
     return corners;
 }
 

@@ -73,6 +73,17 @@ public:
     // element whose parent or layout may have changed.
     void EnsureLayoutUpToDate() const { Sync(); }
 
+    // Whether syncing this element runs more than the check of its parent's rectangle: a canvas,
+    // a content size fitter or the parent's layout group acts on it, from inputs no counter
+    // follows (screen size, texts, settings).
+    bool IsDriven() const;
+    // Moves whenever a canvas, fitter or layout group starts or stops driving an element.
+    static uint64_t DriversClock() { return driversClock_; }
+    // Moves whenever an element's rectangle, or the parent and parent rectangle it was last placed
+    // in, changes: an element can't be out of date with its parent while it and the hierarchy's
+    // structure stand still (turning or moving a canvas doesn't move it).
+    static uint64_t RectEpoch() { return rectEpoch_; }
+
     // A counter that moves whenever a rectangle or a layout input changes anywhere; layout
     // caches compare it to skip work when nothing moved.
     static uint64_t LayoutEpoch() { return layoutEpoch_; }
@@ -117,6 +128,7 @@ private:
     // Recomputes the local position and the rectangle from the stored values, then the children.
     void ApplyLayout();
     Rect ParentRectRaw() const;
+    void SetBasis(const Basis& basis);
     Rect ComputeRect(const Rect& parentRect) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     void ApplyToChildren();
@@ -133,13 +145,22 @@ private:
     Vector3 lastLocalPosition_{0.0f, 0.0f, 0.0f};
     bool applying_ = false;
     mutable uint64_t syncedInPass_ = 0;
+    // The world corners as last computed, for the rectangle and the chain of transforms then.
+    mutable std::array<Vector3, 4> worldCorners_{};
+    mutable Rect worldCornersRect_;
+    mutable uint64_t worldCornersStamp_ = 0;
+    mutable bool worldCornersKnown_ = false;
 
     // Components that drive this rectangle, registered by themselves.
     Ref<Canvas> drivingCanvas_;
     Ref<ContentSizeFitter> fitter_;
     Ref<LayoutGroup> layoutGroup_;
 
+    static void MarkDriversChanged() { ++driversClock_; }
+
     static inline uint64_t layoutEpoch_ = 0;
+    static inline uint64_t driversClock_ = 0;
+    static inline uint64_t rectEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get()) return view;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void ScrollRect::UpdateBounds() const {

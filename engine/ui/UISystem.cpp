@@ -48,8 +48,8 @@ TraversalState StepInto(const GameObject& node, const TraversalState& above) {
     } else {
         state.groups = own;
     }
-    if (HasEnabled(node, [](const Component* c) { return dynamic_cast<const RectMask2D*>(c) != nullptr; })) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(&node.transform())) {
+    if (HasEnabled(node, [](const Component* c) { return ComponentCast<const RectMask2D>(c) != nullptr; })) {
+        if (const auto* rt = ComponentCast<const RectTransform>(&node.transform())) {
             const Rect area = rt->GetScreenRect();
             state.clip = state.clipped ? Intersection(state.clip, area) : area;
             state.clipped = true;
@@ -77,7 +77,7 @@ void Collect(GameObject& node, const TraversalState& above, bool isBatchRoot, st
     }
     const TraversalState state = StepInto(node, above);
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->enabled() || !graphic->IsAlive()) continue;
         const RectTransform* rt = graphic->rectTransform();
         if (!rt) continue;
@@ -92,9 +92,8 @@ void Collect(GameObject& node, const TraversalState& above, bool isBatchRoot, st
         item.clipRect = state.clip;
         out.push_back(item);
     }
-    Transform& transform = node.transform();
-    for (int i = 0; i < transform.childCount(); ++i)
-        Collect(transform.GetChild(i).gameObject(), state, false, out);
+    auto& children = node.transform().OwnedChildren();
+    for (size_t i = 0; i < children.size(); ++i) Collect(*children[i], state, false, out);
 }
 
 // Scene, root and sibling indices from the top: orders objects as the hierarchy lists them.
@@ -116,10 +115,15 @@ int Depth(const GameObject& object) {
     return depth;
 }
 
-void SyncTree(Transform& transform) {
+// Syncs the active elements of a tree, top down, listing the driven ones.
+void SyncTree(Transform& transform, std::vector<RectTransform*>& driven) {
     if (!transform.gameObject().activeSelf()) return;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&transform)) rt->EnsureLayoutUpToDate();
-    for (int i = 0; i < transform.childCount(); ++i) SyncTree(transform.GetChild(i));
+    if (auto* rt = ComponentCast<RectTransform>(&transform)) {
+        rt->EnsureLayoutUpToDate();
+        if (rt->IsDriven()) driven.push_back(rt);
+    }
+    auto& children = transform.OwnedChildren();
+    for (size_t i = 0; i < children.size(); ++i) SyncTree(children[i]->transform(), driven);
 }
 
 }  // namespace
@@ -141,6 +145,8 @@ void UISystem::EndOfFrame() {
 
 void UISystem::SceneUnloading(Scene&) {
     EndOfFrame();
+    treeWalkSettled_ = false;
+    drivenInWalk_.clear();
 }
 
 const std::vector<UICanvasBatch>& UISystem::HitTestBatches() {
@@ -202,9 +208,30 @@ void UISystem::RefreshLayouts() {
     for (LayoutGroup* group : groups) {
         if (group->IsAlive()) group->EnsureLayout();
     }
-    for (Canvas* canvas : canvases) {
-        if (canvas->IsAlive() && canvas->isRootCanvas()) SyncTree(canvas->transform());
+    SyncCanvasTrees(canvases);
+}
+
+UISystem::TreeWalkKey UISystem::CurrentTreeWalkKey() const {
+    return TreeWalkKey{RectTransform::RectEpoch(), GameObject::StructureClock(),
+                       RectTransform::DriversClock(), canvasesVersion_};
+}
+
+void UISystem::SyncCanvasTrees(const std::vector<Canvas*>& canvases) {
+    // An element that no canvas, fitter or layout group drives only checks that it was placed in
+    // its parent's current rectangle, and every change of a rectangle places the children at
+    // once. So after a walk that changed nothing, such an element can be out of date only once
+    // the key moved (a creation, a move, an activation, a rectangle that changed).
+    const TreeWalkKey before = CurrentTreeWalkKey();
+    if (treeWalkSettled_ && lastTreeWalk_ == before) {
+        for (RectTransform* rt : drivenInWalk_) rt->EnsureLayoutUpToDate();
+    } else {
+        drivenInWalk_.clear();
+        for (Canvas* canvas : canvases) {
+            if (canvas->IsAlive() && canvas->isRootCanvas()) SyncTree(canvas->transform(), drivenInWalk_);
+        }
     }
+    lastTreeWalk_ = CurrentTreeWalkKey();
+    treeWalkSettled_ = lastTreeWalk_ == before;
 }
 
 EventSystem* UISystem::currentEventSystem() const {
@@ -230,10 +257,12 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 
 void UISystem::Add(Canvas& canvas) {
     AddOnce(canvases_, canvas);
+    ++canvasesVersion_;
     InvalidateHitTestBatches();
 }
 void UISystem::Remove(Canvas& canvas) {
     RemoveFrom(canvases_, canvas);
+    ++canvasesVersion_;
     InvalidateHitTestBatches();
 }
 void UISystem::Add(EventSystem& system) {

@@ -17,6 +17,7 @@ class Canvas;
 class EventSystem;
 class InputField;
 class LayoutGroup;
+class RectTransform;
 
 class UISystem : public WorldSystem {
 public:
@@ -55,7 +56,22 @@ public:
     void SetFocusedInputField(InputField* field);
 
 private:
+    // What a walk of the canvas trees depends on beyond its driven elements' own inputs.
+    struct TreeWalkKey {
+        uint64_t rectEpoch = 0, structure = 0, drivers = 0, canvases = 0;
+        friend bool operator==(const TreeWalkKey&, const TreeWalkKey&) = default;
+    };
+    TreeWalkKey CurrentTreeWalkKey() const;
+    // Syncs every active element of the root canvases' trees, top down. While the key stands
+    // still since a walk that changed nothing, the other elements' syncs would change nothing
+    // either, and only the driven elements are synced again, in the same order.
+    void SyncCanvasTrees(const std::vector<Canvas*>& canvases);
+
     std::vector<Canvas*> canvases_;
+    uint64_t canvasesVersion_ = 0;
+    bool treeWalkSettled_ = false;
+    TreeWalkKey lastTreeWalk_;
+    std::vector<RectTransform*> drivenInWalk_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<LayoutGroup*> layoutGroups_;
     Ref<InputField> focusedField_;

@@ -15,7 +15,7 @@
 namespace game {
 
 engine::Vector2 Sight::CentreOf(const engine::GameObject& element) {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&element.transform());
+    const auto* rect = engine::ComponentCast<const engine::RectTransform>(&element.transform());
     return rect ? rect->GetScreenRect().Center() : engine::Vector2{-1, -1};
 }
 

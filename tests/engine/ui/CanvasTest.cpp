@@ -173,4 +173,25 @@ TEST_F(CanvasTest, DrawBatchesListCanvasesBackToFrontAndSkipHiddenOnes) {
     EXPECT_EQ(batches[2].items.size(), 1u);
 }
 
+TEST_F(CanvasTest, TheCanvasAboveFollowsMovesAndCanvasesComingAndGoing) {
+    GameObject& outer = MakeCanvas("Outer");
+    GameObject& holder = GameObject::CreateWith<RectTransform>("Holder");
+    GameObject& inner = GameObject::CreateWith<RectTransform>("Inner", &holder.transform());
+    Canvas& canvas = inner.AddComponent<Canvas>();
+    EXPECT_TRUE(canvas.isRootCanvas());
+
+    holder.transform().SetParent(&outer.transform());
+    EXPECT_FALSE(canvas.isRootCanvas());
+    EXPECT_EQ(canvas.rootCanvas(), outer.GetComponent<Canvas>());
+    holder.transform().SetParent(nullptr);
+    EXPECT_TRUE(canvas.isRootCanvas());
+
+    Canvas& middle = holder.AddComponent<Canvas>();
+    EXPECT_EQ(canvas.rootCanvas(), &middle);
+    Object::Destroy(middle);
+    test.RunFrames(1);
+    EXPECT_TRUE(canvas.isRootCanvas());
+    EXPECT_EQ(canvas.rootCanvas(), &canvas);
+}
+
 }  // namespace

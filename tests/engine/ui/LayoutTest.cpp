@@ -149,4 +149,31 @@ TEST_F(LayoutTest, VerticalGroupStacksUncontrolledChildrenAndFitterWrapsThem) {
     EXPECT_NEAR(rows[0]->GetWorldCorners()[1].y, 95 - 10, 1e-3f);
 }
 
+// The frame's refresh walks the canvases' trees again only after something that can leave an
+// element out of date; reading the plain transform values after a frame shows it placed them.
+TEST_F(LayoutTest, TheFrameRefreshPlacesElementsCreatedOrShownSinceTheLastOne) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    RectTransform& panel = RectOf(GameObject::CreateWith<RectTransform>("Panel", &canvas.transform()));
+    panel.SetPivot({0, 0});
+    panel.SetSizeDelta({200, 100});
+    GameObject& hidden = GameObject::CreateWith<RectTransform>("Hidden", &panel);
+    RectOf(hidden).SetAnchors({0, 0}, {1, 1});
+    RectOf(hidden).SetSizeDelta({0, 0});
+    RectOf(hidden).SetPivot({0, 0});
+    hidden.SetActive(false);
+    test.RunFrames(3);
+
+    // Centre anchors under the off-centre pivot: the new element belongs at (100, 50).
+    RectTransform& created = RectOf(GameObject::CreateWith<RectTransform>("Created", &panel));
+    EXPECT_EQ(created.localPosition(), Vector3(0, 0, 0));
+    test.RunFrames(1);
+    EXPECT_EQ(created.localPosition(), Vector3(100, 50, 0));
+
+    RectTransform& late = RectOf(GameObject::CreateWith<RectTransform>("Late", &hidden.transform()));
+    test.RunFrames(2);
+    hidden.SetActive(true);
+    test.RunFrames(1);
+    EXPECT_EQ(late.localPosition(), Vector3(100, 50, 0));
+}
+
 }  // namespace

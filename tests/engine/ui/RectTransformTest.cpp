@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/math/VectorMath.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/UiTestScene.h"
@@ -229,6 +232,54 @@ TEST_F(RectTransformTest, ChildCreatedUnderAnOffCentrePivotIsPlacedOnFirstRead) 
     // Centre anchors, anchored position zero: the child sits on the parent's centre.
     ExpectNear(Vector2(child.GetWorldCorners()[0]), {50, 0});
     ExpectNear(child.localPosition(), {100, 50, 0});
+}
+
+// Corners kept from an earlier read must match a fresh computation after any change above.
+TEST_F(RectTransformTest, WorldCornersFollowEveryChangeAboveThemExactly) {
+    Transform& holder = GameObject::Create("Holder").transform();
+    Transform& other = GameObject::Create("Other").transform();
+    other.SetLocalPosition({-30, 5, 2});
+    RectTransform& parent = RectOf(GameObject::CreateWith<RectTransform>("Parent", &holder));
+    parent.SetSizeDelta({200, 100});
+    RectTransform& leaf = RectOf(GameObject::CreateWith<RectTransform>("Leaf", &parent));
+    leaf.SetAnchors({0, 0}, {0.5f, 1});
+    leaf.SetSizeDelta({0, 0});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"holder moved",
+         [&] {
+             holder.SetLocalPosition({7, -3, 1});
+         }},
+        {"holder turned",
+         [&] {
+             holder.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"holder rescaled",
+         [&] {
+             holder.SetLocalScale({2, 0.5f, 1});
+         }},
+        {"parent resized",
+         [&] {
+             parent.SetSizeDelta({120, 40});
+         }},
+        {"holder moved under another", [&] { holder.SetParent(&other, false); }},
+        {"the other turned",
+         [&] {
+             other.SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"parent to the roots keeping its place", [&] { parent.SetParent(nullptr); }},
+    };
+    for (const auto& [name, change] : changes) {
+        (void)leaf.GetWorldCorners();
+        change();
+        const auto kept = leaf.GetWorldCorners();
+        const auto local = leaf.GetLocalCorners();
+        for (size_t i = 0; i < 4; ++i) {
+            const Vector3 fresh = leaf.TransformPoint(local[i]);
+            EXPECT_EQ(kept[i], fresh) << name << ", corner " << i;
+        }
+    }
 }
 
 }  // namespace
