@@ -30,6 +30,13 @@ void ShowKind(const CharacterSO* kind, const engine::Ref<engine::Text>& name,
     if (icon) icon->SetSprite(kind->charSprite);
 }
 
+// Built by insertion: the optimiser warns falsely about "+" + a number.
+std::string WithPlus(int amount) {
+    std::string text = std::to_string(amount);
+    text.insert(text.begin(), '+');
+    return text;
+}
+
 }  // namespace
 
 void TroopUpgradePopup::Awake() {
@@ -64,9 +71,9 @@ void TroopUpgradePopup::SetAndShow(TroopSO* troop) {
 void TroopUpgradePopup::SetRerityCount(const TroopSO* troop) {
     const CharacterSO* cop = troop ? troop->copCharacter : nullptr;
     if (!cop) return;
-    SetText(commonText, "+" + std::to_string(cop->commonAmount));
-    SetText(uncommenText, "+" + std::to_string(cop->uncommonAmount));
-    SetText(rareText, "+" + std::to_string(cop->rareAmount));
+    SetText(commonText, WithPlus(cop->commonAmount));
+    SetText(uncommenText, WithPlus(cop->uncommonAmount));
+    SetText(rareText, WithPlus(cop->rareAmount));
 }
 
 void TroopUpgradePopup::RefreshStats() {
