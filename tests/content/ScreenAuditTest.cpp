@@ -146,30 +146,27 @@ TEST_F(BattleScreenAuditTest, TheOpeningTheDealAndPlacingReadAndTakeFingers) {
     log.ExpectNone();
 }
 
+// Played from either side, with every opposing squad resting as after its shot: the rests
+// must read clear of the HUD in the field view and in the aim at the nearest.
 TEST_F(BattleScreenAuditTest, APlayerTurnAimingAndTheRoundResultReadAndTakeFingers) {
     ASSERT_TRUE(log.IsReady());
-    HideOpeningScreens();
-    game::PlayerCharacterAreaController& area = *playerAreas[0];
-    Place(area, "CopRookie", 3);
-    PlaceOpposing(0, "ProRookie", 4);
-    StartFight(battle_test::TurnType::Player);
-    // The nearer opposing squads rest, as after their shots, while the turn's banner is up.
-    for (size_t i : {0u, 1u}) opposingAreas[i]->coolDownPanel->gameObject().SetActive(true);
-    WaitForView();
-    test.RunSeconds(0.3);
-    ASSERT_FLOAT_EQ(game::TurnUIManager::instance->playerRect->localScale().x, 1.0f);  // open
-    log.Check("player turn banner");
-    for (size_t i : {0u, 1u}) opposingAreas[i]->coolDownPanel->gameObject().SetActive(false);
-    test.RunSeconds(2.2);  // the turn's banner has closed
-    log.Check("player turn");
-    TapSelect(area);
-    Pull(PullToward(opposingAreas[0]->transform().position() + engine::Vector3{0, 1, 0}));
-    test.RunSeconds(0.3);
-    log.Check("aiming");
-    test.Release();
-    game::SectionManager::instance->ShowPanel(true);
-    test.RunSeconds(1.0);
-    log.Check("round result");
+    ForEitherSide([&](game::CharType side, const std::string& name) {
+        StartTurnWithTheOppositionResting(side);
+        WaitForView();
+        test.RunSeconds(0.3);
+        ASSERT_FLOAT_EQ(game::TurnUIManager::instance->playerRect->localScale().x, 1.0f);  // open
+        log.Check(name + "player turn banner");
+        test.RunSeconds(2.2);  // the turn's banner has closed
+        log.Check(name + "player turn");
+        TapSelect(*playerAreas[0]);
+        test.Press(PULL_START);
+        HoldPullTowardOpposing(0);
+        log.Check(name + "aiming at a rest");
+        test.Release();
+        game::SectionManager::instance->ShowPanel(true);
+        test.RunSeconds(1.0);
+        log.Check(name + "round result");
+    });
     log.ExpectNone();
 }
 

@@ -53,6 +53,13 @@ constexpr Vector2 LABEL_CANVAS_SIZE{300, 110};
 constexpr Vector2 SELECT_SIZE{196, 96};
 // Between the grid's edge and the labels, room for the units standing at that edge.
 constexpr float LABEL_GAP = 1.3f;
+constexpr Vector2 COOLDOWN_SIZE{SELECT_SIZE.x, 80};
+// The opposing side's label holds only the rest, no wider than it, nearer the grid and toward the
+// player's side (down the field view, left in the aim): clear of the opponent's plate and hearts
+// over the farthest area, and inside the aim at the nearest one.
+constexpr Vector2 OPPOSING_LABEL_CANVAS_SIZE = COOLDOWN_SIZE;
+constexpr float OPPOSING_LABEL_FORWARD = 2.5f;
+constexpr float OPPOSING_LABEL_GAP = 0.8f;
 constexpr float COUNT_PIXEL = 0.022f;
 // Around the grid's points: along the line less, so that neighbouring fields stay apart.
 constexpr float FIELD_MARGIN_X = 0.8f;
@@ -135,14 +142,15 @@ Image& BuildGround(Transform& area, const std::string& name, game::SideColouring
 }
 
 // Upright beside the area, on the camera's right of it, standing on the ground clear of the
-// units at the grid's edge: the kind's icon at its left, the select button or the cooldown at
-// its right.
-Transform& BuildLabels(Transform& area, const std::string& name) {
-    const Vector2 half = LABEL_CANVAS_SIZE * (LABEL_PIXEL * 0.5f);
-    GameObject& canvas = ui::MakeWorldCanvas({.name = name,
+// units at the grid's edge, `alongX` from the area's middle: the player's with the kind's icon at
+// its left and the select button or the cooldown at its right, the opposing side's with the
+// cooldown only.
+Transform& BuildLabels(Transform& area, Vector2 size, float alongX, float gap) {
+    const Vector2 half = size * (LABEL_PIXEL * 0.5f);
+    GameObject& canvas = ui::MakeWorldCanvas({.name = "LabelCanvas",
                                               .parent = &area,
-                                              .position = {0, half.y, -(GRID_HALF_Z + LABEL_GAP + half.x)},
-                                              .size = LABEL_CANVAS_SIZE,
+                                              .position = {alongX, half.y, -(GRID_HALF_Z + gap + half.x)},
+                                              .size = size,
                                               .pixelSize = LABEL_PIXEL,
                                               .raycaster = false});
     canvas.AddComponent<game::CameraLooker>();
@@ -150,11 +158,12 @@ Transform& BuildLabels(Transform& area, const std::string& name) {
     return canvas.transform();
 }
 
-RectTransform& BuildCooldownPanel(Transform& labels, Text*& text) {
+// At the labels' right end.
+RectTransform& BuildCooldownPanel(Transform& labels, Vector2 size, Text*& text) {
     Image& panel = ui::MakeImage(labels, {.name = "CoolDownPanel",
                                           .anchors = Anchors::At(1.0f, 0.5f),
                                           .pivot = {1.0f, 0.5f},
-                                          .size = {SELECT_SIZE.x, 80},
+                                          .size = size,
                                           .sprite = "panel_dark",
                                           .color = LABEL_BACK,
                                           .type = Image::Type::Sliced,
@@ -229,7 +238,7 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
         handSlot,
         {.name = "Hand", .anchors = Anchors::Stretch(), .sprite = "icon_hand", .raycastTarget = false});
 
-    Transform& labels = BuildLabels(root, "LabelCanvas");
+    Transform& labels = BuildLabels(root, LABEL_CANVAS_SIZE, 0.0f, LABEL_GAP);
     Image& icon = ui::MakeImage(labels, {.name = "CharIcon",
                                          .anchors = Anchors::At(0.0f, 0.5f),
                                          .pivot = {0.0f, 0.5f},
@@ -253,7 +262,7 @@ game::PlayerCharacterAreaController& BuildPlayerArea(Transform& field, int index
                                              .label = "Select",
                                              .fontSize = 50});
     Text* cooldownText = nullptr;
-    RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
+    RectTransform& cooldown = BuildCooldownPanel(labels, COOLDOWN_SIZE, cooldownText);
     // Shown only while the area is empty, where its icon and button would stand.
     Text& tutorialText = ui::MakeText(labels, {.name = "TutorialText",
                                                .size = {LABEL_CANVAS_SIZE.x, 80},
@@ -324,9 +333,10 @@ game::EnemyCharacterAreaController& BuildOpposingArea(Transform& field, int inde
             .transform();
 
     BuildGround(root, "FieldCanvas", colouring, true);
-    Transform& labels = BuildLabels(root, "LabelCanvas");
+    Transform& labels =
+        BuildLabels(root, OPPOSING_LABEL_CANVAS_SIZE, -OPPOSING_LABEL_FORWARD, OPPOSING_LABEL_GAP);
     Text* cooldownText = nullptr;
-    RectTransform& cooldown = BuildCooldownPanel(labels, cooldownText);
+    RectTransform& cooldown = BuildCooldownPanel(labels, OPPOSING_LABEL_CANVAS_SIZE, cooldownText);
     Transform& countPanel = BuildCountPanel(root);
     BuildAreaTrigger(area.transform(), -ROOT_INSIDE_BOX, 1.0f);
 

@@ -27,6 +27,11 @@ namespace {
 
 constexpr int TOUCH_SORT_ORDER = 0;  // under the field's canvases (5 and 6) and the HUD
 constexpr int HEARTS_PER_SIDE = 2;
+// The hearts are packed toward the screen's edge, so that the opposing rest beside the farthest
+// area reads clear of them; the player's mirror them.
+constexpr float HEART_SIZE = 52.0f;
+constexpr float HEART_STEP = 60.0f;
+constexpr float HEART_INSET = 8.0f;
 constexpr float SHOT_SECONDS = 10.0f;
 constexpr float SHOT_TIMER_SHOWN_AFTER = 5.0f;
 constexpr float ARROW_SCALE = 3.0f;
@@ -105,8 +110,8 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const st
         Image& slot = ui::MakeImage(plate, {.name = side + "Heart" + std::to_string(i),
                                             .anchors = Anchors::At(edge, 0.0f),
                                             .pivot = {edge, 1.0f},
-                                            .position = {inward * (20.0f + 72.0f * float(i)), -12},
-                                            .size = {62, 62},
+                                            .position = {inward * (HEART_INSET + HEART_STEP * float(i)), -12},
+                                            .size = {HEART_SIZE, HEART_SIZE},
                                             .sprite = "icon_heart",
                                             .color = HEART_EMPTY,
                                             .raycastTarget = false});
@@ -124,7 +129,7 @@ Plate BuildPlate(Transform& parent, const std::string& side, bool left, const st
 
 // The turn's banner lies in the band of the field view between the rests of the two nearer
 // opposing squads, below the plates and above the turn's hint.
-constexpr Vector2 TURN_BANNER_AT{0, -596};
+constexpr Vector2 TURN_BANNER_AT{0, -663};
 constexpr Vector2 TURN_BANNER_SIZE{820, 108};
 
 RectTransform& BuildBanner(Transform& parent, const std::string& name, const std::string& text,
@@ -267,13 +272,16 @@ void BuildRoundBanner(Transform& safe) {
     banner.roundText = &text;
 }
 
-// The turn's hints sit in the open road between the two sides, clear of the fields' labels.
-constexpr float HINT_Y = 1020.0f;
+// The select hint sits in the open road between the two sides of the field view, clear of the
+// fields' labels; the drag hint lower, on the open ground of the aim, below the line of areas
+// and their labels.
+constexpr float SELECT_HINT_Y = 1020.0f;
+constexpr float DRAG_HINT_Y = 420.0f;
 
-RectTransform& BuildHint(Transform& parent, const std::string& name, const std::string& text) {
+RectTransform& BuildHint(Transform& parent, const std::string& name, const std::string& text, float y) {
     Image& panel = ui::MakeImage(parent, {.name = name,
                                           .anchors = Anchors::Bottom(),
-                                          .position = {0, HINT_Y},
+                                          .position = {0, y},
                                           .size = {940, 150},
                                           .active = false,
                                           .sprite = "panel_dark",
@@ -289,19 +297,19 @@ RectTransform& BuildHint(Transform& parent, const std::string& name, const std::
 void BuildHints(Transform& safe) {
     RectTransform& holder =
         ui::MakeRect(safe, {.name = "GameplayUIInfoPanelController", .anchors = Anchors::Stretch()});
-    RectTransform& select = BuildHint(holder, "SelectPanel", "Tap Select on a squad");
-    RectTransform& drag = BuildHint(holder, "DragShootPanel", "Pull back and release to shoot");
+    RectTransform& select = BuildHint(holder, "SelectPanel", "Tap Select on a squad", SELECT_HINT_Y);
+    RectTransform& drag = BuildHint(holder, "DragShootPanel", "Pull back and release to shoot", DRAG_HINT_Y);
     // The hand shows the pull: from the right of the hint back toward its lower left.
     RectTransform& handSlot = ui::MakeRect(holder, {.name = "TutorialHand",
                                                     .anchors = Anchors::Bottom(),
-                                                    .position = {220, HINT_Y + 310},
+                                                    .position = {220, DRAG_HINT_Y + 310},
                                                     .size = {150, 150}});
     Image& hand = ui::MakeImage(
         handSlot,
         {.name = "Hand", .anchors = Anchors::Stretch(), .sprite = "icon_hand", .raycastTarget = false});
     RectTransform& target = ui::MakeRect(holder, {.name = "TutorialTarget",
                                                   .anchors = Anchors::Bottom(),
-                                                  .position = {-160, HINT_Y + 190},
+                                                  .position = {-160, DRAG_HINT_Y + 190},
                                                   .size = {10, 10}});
 
     game::TutorialHand& tutorialHand = handSlot.gameObject().AddComponent<game::TutorialHand>();

@@ -88,6 +88,42 @@ protected:
         test.Drag(from, from + engine::Vector2{0, 260}, 12);
     }
 
+    // Runs `play` for each side, the second on a fresh scene, with the side's name ("cops_" or
+    // "pros_") for what it records.
+    void ForEitherSide(const std::function<void(game::CharType side, const std::string& prefix)>& play) {
+        for (const game::CharType side : {game::CharType::Cops, game::CharType::Pros}) {
+            SCOPED_TRACE(int(side));
+            if (side == game::CharType::Pros) SetUp();
+            play(side, side == game::CharType::Cops ? "cops_" : "pros_");
+        }
+    }
+
+    // A player's turn of a round played from `side`: a squad of three in the player's first
+    // area, four in each opposing area, every opposing squad resting as after its shot, and the
+    // turn's banner just opening.
+    void StartTurnWithTheOppositionResting(game::CharType side) {
+        HideOpeningScreens();
+        game::ChoosingSideManager::SetSide(side, "");
+        game::ChoosingSideUIManager::instance->CharSellectedEvent.Raise(side);
+        const bool cops = side == game::CharType::Cops;
+        Place(*playerAreas[0], cops ? "CopRookie" : "ProRookie", 3);
+        for (int i = 0; i < 3; ++i) PlaceOpposing(i, cops ? "ProRookie" : "CopRookie", 4);
+        StartFight(TurnType::Player);
+        for (game::EnemyCharacterAreaController* opposing : opposingAreas) {
+            opposing->coolDownPanel->gameObject().SetActive(true);
+            opposing->cooldownText->text = "2 turn";
+        }
+    }
+
+    // With the finger down at PULL_START, pulls toward opposing area `index` and lets the
+    // drag camera settle.
+    void HoldPullTowardOpposing(size_t index) {
+        const engine::Vector2 pull =
+            PullToward(opposingAreas[index]->transform().position() + engine::Vector3{0, 1, 0});
+        for (int step = 1; step <= 10; ++step) test.Move(PULL_START + pull * (float(step) / 10.0f));
+        test.RunSeconds(1.0);
+    }
+
     // The round's five picks: each deal's last card, placed on the area that takes its kind;
     // `beforeDrag` runs before each placement drag.
     void PickTheRound(const std::function<void()>& beforeDrag = {}) {

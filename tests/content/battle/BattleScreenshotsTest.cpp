@@ -62,10 +62,7 @@ TEST_F(BattleScreenshotsTest, TheTurnBannersAreDrawnWhileTheyOpenAndClose) {
 // A round as either side plays it: the VS panel, a deal, the placement, the player's turns with
 // their select buttons, the aim, the hits of a volley and the round's result.
 TEST_F(BattleScreenshotsTest, ARoundIsDrawnForEitherSide) {
-    for (const game::CharType side : {game::CharType::Cops, game::CharType::Pros}) {
-        SCOPED_TRACE(int(side));
-        if (side == game::CharType::Pros) SetUp();
-        const std::string prefix = side == game::CharType::Cops ? "cops_" : "pros_";
+    ForEitherSide([&](game::CharType side, const std::string& prefix) {
         ChooseSide(side);
         test.RunSeconds(1.45);
         Shoot(prefix + "vs_panel");
@@ -119,7 +116,24 @@ TEST_F(BattleScreenshotsTest, ARoundIsDrawnForEitherSide) {
         ASSERT_TRUE(decided());
         test.RunSeconds(1.2);
         Shoot(prefix + "round_result");
-    }
+    });
+}
+
+// Every opposing squad resting, from either side: the field view and the aim at each of them.
+TEST_F(BattleScreenshotsTest, TheOpposingRestsAreDrawnInTheFieldViewAndTheAim) {
+    ForEitherSide([&](game::CharType side, const std::string& prefix) {
+        StartTurnWithTheOppositionResting(side);
+        WaitForView();
+        test.RunSeconds(2.5);  // the turn's banner has closed
+        Shoot(prefix + "rests");
+        TapSelect(*playerAreas[0]);
+        test.Press(PULL_START);
+        for (size_t i = 0; i < opposingAreas.size(); ++i) {
+            HoldPullTowardOpposing(i);
+            Shoot(prefix + "rests_aim_" + opposingAreas[i]->gameObject().name);
+        }
+        test.Release();
+    });
 }
 
 TEST_F(BattleScreenshotsTest, TheLevelsEndPopupsAreDrawnInFront) {
