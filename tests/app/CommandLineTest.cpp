@@ -356,7 +356,7 @@ TEST_F(VolleyRunTest, ASecondCopyOnAFolderInUseExitsWithOneLineAndTouchesNothing
     ASSERT_TRUE(first.WaitForErr(STARTED)) << testing_support::ReadBytes(firstScratch.Child("stderr.txt"));
     // Frozen, so that whatever changes in the folder is the second copy's doing; the temporary
     // stands for one of the first copy's writes under way.
-    ::kill(first.Pid(), SIGSTOP);
+    ASSERT_TRUE(first.Freeze());
     testing_support::WriteBytes(data_.Child(STALE_TEMPORARY), "being written");
     const auto before = Stamps(data_.Path());
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,18 @@ public:
 
     pid_t Pid() const { return pid_; }
 
+    // Stops the process and returns once every thread of it has stopped: kill() only sends the
+    // signal, and threads may run on other cores for a moment after it.
+    bool Freeze(double seconds = 10) {
+        if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0) return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (AllThreadsStopped()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     const ProcessResult& Wait() {
         if (pid_ > 0 && !waited_) {
             int status = 0;
@@ -123,6 +136,18 @@ public:
     }
 
 private:
+    bool AllThreadsStopped() const {
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+            // The state is the first field after the parenthesised command name.
+            const std::string stat = testing_support::ReadBytes((task.path() / "stat").string());
+            const size_t close = stat.rfind(')');
+            if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'T')
+                return false;
+        }
+        return !error;
+    }
     std::string OutPath() const { return scratch_ + "/stdout.txt"; }
     std::string ErrPath() const { return scratch_ + "/stderr.txt"; }
     void Finish(int status) {
