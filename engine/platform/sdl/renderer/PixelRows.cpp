@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -81,10 +83,6 @@ __m128i DivideFourBy255(__m128i x) {
 // The vectors never cross a call that isn't inlined, so the calling convention doesn't matter.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 #define VOLLEY_AVX2 __attribute__((target("avx2"), always_inline)) inline
 

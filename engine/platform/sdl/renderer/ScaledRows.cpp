@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
 #include "engine/platform/sdl/renderer/PixelRows.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -52,10 +53,6 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
 #if defined(VOLLEY_SCALED_ROWS_AVX2)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 #define VOLLEY_AVX2 __attribute__((target("avx2"), always_inline)) inline
 

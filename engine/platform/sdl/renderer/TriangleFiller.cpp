@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
 #include "engine/platform/sdl/renderer/PixelRows.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -35,10 +36,6 @@ uint32_t Channel(float value) {
 #if defined(VOLLEY_TRIANGLE_FILLER_AVX2)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 // The nearest texels of the first count - count % 8 pixels of a span, eight at a time, as the
 // loop of one at a time finds them; returns how many it did.
