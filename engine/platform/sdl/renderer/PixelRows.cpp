@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000u;
+constexpr int PIXELS_PER_CACHE_LINE = 16;
 
 uint32_t AlphaOf(uint32_t pixel) {
     return pixel >> 24;
@@ -266,6 +267,18 @@ void PixelRows::Add(uint32_t* row, const uint32_t* source, int count, uint32_t a
     for (int i = 0; i < count; ++i) {
         const uint32_t a = DivideBy255(AlphaOf(source[i]) * alpha);
         if (a != 0) row[i] = Added(row[i], source[i], a);
+    }
+}
+
+void PixelRows::Prefetch(const uint32_t* row, int count, bool forWriting) {
+    const auto first = reinterpret_cast<uintptr_t>(row) & ~uintptr_t(PIXELS_PER_CACHE_LINE * 4 - 1);
+    const auto end = reinterpret_cast<uintptr_t>(row + std::max(count, 0));
+    for (uintptr_t at = first; at < end; at += PIXELS_PER_CACHE_LINE * 4) {
+        if (forWriting) {
+            __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        } else {
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+        }
     }
 }
 

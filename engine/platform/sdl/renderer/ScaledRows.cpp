@@ -17,10 +17,7 @@ namespace engine {
 namespace {
 
 constexpr uint32_t LOW_CHANNELS = 0x00FF00FF;  // red and blue of ARGB8888; alpha and green above
-constexpr size_t CACHE_LINE = 64;
-// A large image's rows are cold in the caches, and the part of one a window reads is too short
-// a run for the processor to fetch ahead by itself: the source row this many rows on is asked
-// for as each is mixed across.
+// As each source row is mixed across, the one this many rows on is asked of the caches.
 constexpr int PREFETCH_ROWS_AHEAD = 2;
 
 struct Sample {
@@ -200,11 +197,13 @@ const uint32_t* ScaledRows::Across(int sourceY, int keep) {
 
 void ScaledRows::Prefetch(int sourceY) const {
     if (sourceY < 0 || sourceY >= key_.sourceHeight || firstColumn_.empty()) return;
-    const auto* row = static_cast<const uint8_t*>(source_->pixels) +
-                      size_t(key_.sourceY + sourceY) * size_t(source_->pitch);
-    const size_t begin = size_t(std::min(firstColumn_.front(), firstColumn_.back())) * 4;
-    const size_t end = size_t(std::max(secondColumn_.front(), secondColumn_.back()) + 1) * 4;
-    for (size_t at = begin & ~(CACHE_LINE - 1); at < end; at += CACHE_LINE) __builtin_prefetch(row + at);
+    const int first = std::min(firstColumn_.front(), firstColumn_.back());
+    const int last = std::max(secondColumn_.front(), secondColumn_.back());
+    PixelRows::Prefetch(
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source_->pixels) +
+                                          size_t(key_.sourceY + sourceY) * size_t(source_->pitch)) +
+            first,
+        last + 1 - first);
 }
 
 void ScaledRows::Row(int y, uint32_t* out) {
