@@ -19,7 +19,7 @@ namespace engine {
 
 class SpriteLibrary {
 public:
-    static constexpr long long KEEP_UNASKED_FRAMES = 600;
+    static constexpr long long KEEP_UNASKED_FRAMES = 180;
     static constexpr size_t LARGE_IMAGE_BYTES = size_t(1) << 20;
 
     // `renderer` null: images keep their pixels alone, for a painter that draws them itself.
