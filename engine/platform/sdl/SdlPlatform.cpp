@@ -29,6 +29,9 @@ constexpr float WINDOW_SHARE_OF_DESKTOP = 0.9f;
 // In software, allocations from this size on (pixel buffers, not objects) get mappings of their
 // own, unless the window is larger.
 constexpr int MIN_MAPPED_BUFFER_BYTES = 1 << 20;
+// After a scene change, the heap is trimmed again once the sprite library has let go of the
+// images the scene before drew.
+constexpr long long TRIM_AFTER_IMAGES_GO_FRAMES = SpriteLibrary::KEEP_UNASKED_FRAMES + 2;
 constexpr double MAX_MEASURED_FRAME_SECONDS = 1.0;
 constexpr double MIN_MEASURED_FRAME_SECONDS = 1e-5;
 
@@ -507,6 +510,7 @@ void SdlPlatform::DrawFrame() {
     }
     if (World::HasCurrent()) {
         sceneRenderer_->Render(World::Current());
+        GiveBackFreedHeap(World::Current().activeScene());
     } else {
         SDL_SetRenderDrawColor(drawing, 0, 0, 0, 255);
         SDL_RenderClear(drawing);
@@ -517,6 +521,20 @@ void SdlPlatform::DrawFrame() {
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
+}
+
+void SdlPlatform::GiveBackFreedHeap(const Scene& scene) {
+    // The scene gone leaves the heap full of holes that it keeps; once the next has drawn its
+    // first frame they go back to the system. Images it no longer draws go a while later.
+    const bool changed = &scene != drawnScene_ || scene.buildIndex() != drawnSceneIndex_;
+    drawnScene_ = &scene;
+    drawnSceneIndex_ = scene.buildIndex();
+    if (changed) framesSinceSceneChange_ = 0;
+    ++framesSinceSceneChange_;
+#if defined(__GLIBC__)
+    if (framesSinceSceneChange_ == 1 || framesSinceSceneChange_ == TRIM_AFTER_IMAGES_GO_FRAMES)
+        malloc_trim(0);
+#endif
 }
 
 void SdlPlatform::WaitForNextFrame() {

@@ -29,6 +29,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Scene;
 class SceneRenderer;
 
 struct SdlPlatformOptions {
@@ -105,6 +106,8 @@ private:
     bool CreateFrame();
     // Draws the World into the frame buffer.
     void DrawFrame();
+    // Returns the heap's free memory to the system after a scene change.
+    void GiveBackFreedHeap(const Scene& scene);
     void UpdateRefreshRate();
     void WaitForNextFrame();
 
@@ -121,6 +124,9 @@ private:
     SDL_Surface* frameSurface_ = nullptr;
     SDL_Renderer* frameRenderer_ = nullptr;
     bool frameLockFailed_ = false;  // said once
+    const Scene* drawnScene_ = nullptr;
+    int drawnSceneIndex_ = -1;
+    long long framesSinceSceneChange_ = 0;
     bool hasFrame_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
 

@@ -18,6 +18,8 @@ namespace {
 // Kept scaled copies may hold this many screens of pixels: more than the images that keep their
 // size on screen in one frame cover.
 constexpr size_t COPY_BUDGET_SCREENS = 2;
+// A copy asks the caches for its rows this many rows before it draws them.
+constexpr int PREFETCH_ROWS_AHEAD = 2;
 // Coordinates beyond this are far off screen; kept in range so rounding them stays defined.
 constexpr float FAR_OFF = float(1 << 22);
 
@@ -335,6 +337,12 @@ void Painter::Composite(const SDL_Surface& source, int sourceX, int sourceY, con
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
                                                              fromY * source.pitch) +
                            fromX;
+        if (y + PREFETCH_ROWS_AHEAD < shown.y1) {
+            PixelRows::Prefetch(reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(from) +
+                                                                  PREFETCH_ROWS_AHEAD * source.pitch),
+                                width);
+            if (!opaque) PixelRows::Prefetch(TargetRow(y + PREFETCH_ROWS_AHEAD) + shown.x0, width, true);
+        }
         PutRow(TargetRow(y) + shown.x0, from, width, opaque, alpha, blend);
     }
 }

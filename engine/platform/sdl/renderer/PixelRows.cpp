@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000u;
+constexpr int PIXELS_PER_CACHE_LINE = 16;
 
 uint32_t AlphaOf(uint32_t pixel) {
     return pixel >> 24;
@@ -81,10 +84,6 @@ __m128i DivideFourBy255(__m128i x) {
 // The vectors never cross a call that isn't inlined, so the calling convention doesn't matter.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 #define VOLLEY_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
@@ -268,6 +267,18 @@ void PixelRows::Add(uint32_t* row, const uint32_t* source, int count, uint32_t a
     for (int i = 0; i < count; ++i) {
         const uint32_t a = DivideBy255(AlphaOf(source[i]) * alpha);
         if (a != 0) row[i] = Added(row[i], source[i], a);
+    }
+}
+
+void PixelRows::Prefetch(const uint32_t* row, int count, bool forWriting) {
+    const auto first = reinterpret_cast<uintptr_t>(row) & ~uintptr_t(PIXELS_PER_CACHE_LINE * 4 - 1);
+    const auto end = reinterpret_cast<uintptr_t>(row + std::max(count, 0));
+    for (uintptr_t at = first; at < end; at += PIXELS_PER_CACHE_LINE * 4) {
+        if (forWriting) {
+            __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        } else {
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+        }
     }
 }
 

@@ -31,6 +31,11 @@ public:
     static uint32_t BlendPixel(uint32_t destination, uint32_t source, uint32_t alpha);
     // x / 255 rounded down, for 0 <= x <= 255 * 255, without a division.
     static uint32_t DivideBy255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+    // Asks the caches for `count` pixels from `row`, to be read (or written) soon. A large
+    // image's or the frame's rows are cold, and the part of one that a draw touches is too short
+    // a run for the processor to fetch ahead by itself, so draws ask for a row or two ahead.
+    static void Prefetch(const uint32_t* row, int count, bool forWriting = false);
 };
 
 }  // namespace engine

@@ -73,6 +73,12 @@ bool ScaledCopies::Pays(const Key& key) {
 }
 
 void ScaledCopies::EndFrame() {
+    // Copies no longer drawn give their memory back, least recently drawn first.
+    while (!uses_.empty()) {
+        const auto it = entries_.find(uses_.back());
+        if (frame_ - it->second.frame < KEEP_UNDRAWN_FRAMES) break;
+        Drop(it);
+    }
     ++frame_;
     frameBytes_ = 0;
     drawnBefore_.swap(drawnNow_);
@@ -80,13 +86,14 @@ void ScaledCopies::EndFrame() {
 }
 
 void ScaledCopies::Evict(size_t room) {
-    while (!uses_.empty() && bytes_ + room > budget_) {
-        const auto it = entries_.find(uses_.back());
-        bytes_ -= it->second.bytes;
-        SDL_FreeSurface(it->second.pixels);
-        entries_.erase(it);
-        uses_.pop_back();
-    }
+    while (!uses_.empty() && bytes_ + room > budget_) Drop(entries_.find(uses_.back()));
+}
+
+void ScaledCopies::Drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    bytes_ -= it->second.bytes;
+    SDL_FreeSurface(it->second.pixels);
+    uses_.erase(it->second.use);
+    entries_.erase(it);
 }
 
 }  // namespace engine

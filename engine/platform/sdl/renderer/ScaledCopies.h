@@ -4,7 +4,7 @@
 // only has to blend them in place. A copy pays only where an image keeps its size on screen:
 // one drawn at a size it wasn't drawn at in the frame before is drawn straight from its source.
 // Copies are kept while they are used, within a memory budget: when it is full, the ones drawn
-// longest ago go first.
+// longest ago go first, and a copy not drawn for KEEP_UNDRAWN_FRAMES frames goes anyway.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,8 @@ public:
 
         friend bool operator==(const Key&, const Key&) = default;
     };
+
+    static constexpr uint64_t KEEP_UNDRAWN_FRAMES = 120;
 
     explicit ScaledCopies(size_t budgetBytes);
     ~ScaledCopies();
@@ -68,6 +70,7 @@ private:
     };
 
     void Evict(size_t room);
+    void Drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 
     size_t budget_;
     size_t bytes_ = 0;

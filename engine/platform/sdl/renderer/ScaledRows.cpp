@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
 #include "engine/platform/sdl/renderer/PixelRows.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr uint32_t LOW_CHANNELS = 0x00FF00FF;  // red and blue of ARGB8888; alpha and green above
+// As each source row is mixed across, the one this many rows on is asked of the caches.
+constexpr int PREFETCH_ROWS_AHEAD = 2;
 
 struct Sample {
     int first;
@@ -47,10 +50,6 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
 #if defined(VOLLEY_SCALED_ROWS_AVX2)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 #define VOLLEY_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
@@ -69,41 +68,36 @@ VOLLEY_AVX2 __m256i MixEight(__m256i a, __m256i b, __m256i low, __m256i high) {
     return _mm256_packus_epi16(mixedLow, mixedHigh);
 }
 
-// Mixes the first count - count % 8 columns of `row`, `rowLength` pixels long; returns how many
-// it did. Where the eight columns sample fewer than 16 neighbouring source pixels (the image at
-// more than half its size) these are loaded and picked out in registers; elsewhere gathered.
-__attribute__((target("avx2"))) int AcrossEight(const uint32_t* row, int rowLength, const int32_t* first,
-                                                const int32_t* second, const uint32_t* weights, uint32_t* out,
-                                                int count) {
+// Mixes the first count - count % 8 columns of `row` by the blocks made for them; returns how
+// many it did.
+__attribute__((target("avx2"))) int AcrossEight(const uint32_t* row, const ScaledRows::Block* blocks,
+                                                uint32_t* out, int count) {
     const auto* base = reinterpret_cast<const int*>(row);
     const __m256i seven = _mm256_set1_epi32(7);
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i firsts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i));
-        const __m256i seconds = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + i));
-        // Columns run one way (or the other, mirrored), so the ends of the block bound them.
-        const int lowest = std::min(first[i], first[i + 7]);
-        const int highest = std::max(second[i], second[i + 7]);
+    for (; i + 8 <= count; i += 8, ++blocks) {
+        const __m256i at = _mm256_load_si256(reinterpret_cast<const __m256i*>(blocks->at));
+        const __m256i next = _mm256_load_si256(reinterpret_cast<const __m256i*>(blocks->next));
         __m256i a, b;
-        if (highest - lowest < 16 && lowest + 16 <= rowLength) {
-            const __m256i start = _mm256_set1_epi32(lowest);
-            const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + lowest));
-            const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + lowest + 8));
-            const __m256i at = _mm256_sub_epi32(firsts, start), next = _mm256_sub_epi32(seconds, start);
+        if (blocks->reach == ScaledRows::Reach::Eight) {
+            const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + blocks->start));
+            a = _mm256_permutevar8x32_epi32(near, at);
+            b = _mm256_permutevar8x32_epi32(near, next);
+        } else if (blocks->reach == ScaledRows::Reach::Sixteen) {
+            const __m256i near = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + blocks->start));
+            const __m256i far = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + blocks->start + 8));
             // permutevar8x32 reads the low three bits of each index: 8 and up pick from `far`.
             a = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(near, at),
                                    _mm256_permutevar8x32_epi32(far, at), _mm256_cmpgt_epi32(at, seven));
             b = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(near, next),
                                    _mm256_permutevar8x32_epi32(far, next), _mm256_cmpgt_epi32(next, seven));
         } else {
-            a = _mm256_i32gather_epi32(base, firsts, 4);
-            b = _mm256_i32gather_epi32(base, seconds, 4);
+            a = _mm256_i32gather_epi32(base, at, 4);
+            b = _mm256_i32gather_epi32(base, next, 4);
         }
-        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
-        const __m256i twice = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            MixEight(a, b, _mm256_shuffle_epi32(twice, _MM_SHUFFLE(1, 1, 0, 0)),
-                                     _mm256_shuffle_epi32(twice, _MM_SHUFFLE(3, 3, 2, 2))));
+                            MixEight(a, b, _mm256_load_si256(reinterpret_cast<const __m256i*>(blocks->low)),
+                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(blocks->high))));
     }
     return i;
 }
@@ -144,6 +138,38 @@ void ScaledRows::Start(const SDL_Surface& source, const ScaledCopies::Key& key) 
         across_[i].resize(width);
         acrossRow_[i] = -1;
     }
+    MakeBlocks();
+}
+
+void ScaledRows::MakeBlocks() {
+    blocks_.resize(firstColumn_.size() / 8);
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        Block& block = blocks_[b];
+        const size_t x = b * 8;
+        // Columns run one way (or the other, mirrored), so the ends of the block bound them.
+        const int lowest = std::min(firstColumn_[x], firstColumn_[x + 7]);
+        const int highest = std::max(secondColumn_[x], secondColumn_[x + 7]);
+        // Where the eight columns sample few neighbouring source pixels (the image at more than
+        // half its size) these are loaded and picked out in registers; elsewhere gathered.
+        block.reach = highest - lowest < 8 && lowest + 8 <= source_->w     ? Reach::Eight
+                      : highest - lowest < 16 && lowest + 16 <= source_->w ? Reach::Sixteen
+                                                                           : Reach::Gathered;
+        block.start = block.reach == Reach::Gathered ? 0 : lowest;
+        for (size_t i = 0; i < 8; ++i) {
+            block.at[i] = firstColumn_[x + i] - block.start;
+            block.next[i] = secondColumn_[x + i] - block.start;
+        }
+        // Each column's weight in the four 16-bit lanes of its channels, for the columns that
+        // unpacking the low and the high bytes of each half of the register gives.
+        for (size_t half = 0; half < 2; ++half) {
+            for (size_t lane = 0; lane < 4; ++lane) {
+                const uint32_t low = columnWeight_[x + half * 4 + lane / 2];
+                const uint32_t high = columnWeight_[x + half * 4 + 2 + lane / 2];
+                block.low[half * 4 + lane] = low | low << 16;
+                block.high[half * 4 + lane] = high | high << 16;
+            }
+        }
+    }
 }
 
 const uint32_t* ScaledRows::Across(int sourceY, int keep) {
@@ -159,15 +185,25 @@ const uint32_t* ScaledRows::Across(int sourceY, int keep) {
     const int count = width();
     int x = 0;
 #if defined(VOLLEY_SCALED_ROWS_AVX2)
-    if (HasAvx2())
-        x = AcrossEight(row, source_->w, firstColumn_.data(), secondColumn_.data(), columnWeight_.data(), out,
-                        count);
+    if (HasAvx2()) x = AcrossEight(row, blocks_.data(), out, count);
 #endif
     for (; x < count; ++x) {
         const size_t i = size_t(x);
         out[x] = Mix(row[firstColumn_[i]], row[secondColumn_[i]], columnWeight_[i]);
     }
+    Prefetch(sourceY + (key_.flipY ? -PREFETCH_ROWS_AHEAD : PREFETCH_ROWS_AHEAD));
     return out;
+}
+
+void ScaledRows::Prefetch(int sourceY) const {
+    if (sourceY < 0 || sourceY >= key_.sourceHeight || firstColumn_.empty()) return;
+    const int first = std::min(firstColumn_.front(), firstColumn_.back());
+    const int last = std::max(secondColumn_.front(), secondColumn_.back());
+    PixelRows::Prefetch(
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source_->pixels) +
+                                          size_t(key_.sourceY + sourceY) * size_t(source_->pitch)) +
+            first,
+        last + 1 - first);
 }
 
 void ScaledRows::Row(int y, uint32_t* out) {

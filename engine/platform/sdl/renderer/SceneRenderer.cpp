@@ -64,6 +64,7 @@ void SceneRenderer::Render(World& world) {
     }
     text_.EndFrame();
     painter_.EndFrame();
+    sprites_.EndFrame();
 }
 
 }  // namespace engine

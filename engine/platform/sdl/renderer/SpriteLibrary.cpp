@@ -33,7 +33,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string folder)
 }
 
 SpriteLibrary::~SpriteLibrary() {
-    for (auto& [name, image] : images_) Release(image);
+    for (auto& [name, entry] : images_) Release(entry.image);
     white_.Release();
 }
 
@@ -78,7 +78,10 @@ std::string SpriteLibrary::PathFor(const std::string& name) const {
 }
 
 SpriteImage& SpriteLibrary::Load(const std::string& name) {
-    if (auto it = images_.find(name); it != images_.end()) return it->second;
+    if (auto it = images_.find(name); it != images_.end()) {
+        it->second.lastAsked = frame_;
+        return it->second.image;
+    }
 
     SpriteImage image = white_;
     image.found = false;
@@ -94,7 +97,7 @@ SpriteImage& SpriteLibrary::Load(const std::string& name) {
             warned_.insert(name);
         }
     }
-    return images_.emplace(name, image).first->second;
+    return images_.emplace(name, Entry{image, frame_, image.found}).first->second.image;
 }
 
 void SpriteLibrary::Register(const std::string& name, int width, int height, const unsigned char* rgba) {
@@ -104,8 +107,22 @@ void SpriteLibrary::Register(const std::string& name, int width, int height, con
         Log::Warning("Sprite '" + name + "' couldn't be registered: " + SDL_GetError());
         return;
     }
-    if (auto it = images_.find(name); it != images_.end()) Release(it->second);
-    images_[name] = image;
+    if (auto it = images_.find(name); it != images_.end()) Release(it->second.image);
+    images_[name] = Entry{image, frame_, false};
+}
+
+void SpriteLibrary::EndFrame() {
+    ++frame_;
+    for (auto it = images_.begin(); it != images_.end();) {
+        const SpriteImage& image = it->second.image;
+        const bool large = size_t(image.width) * size_t(image.height) * 4 >= LARGE_IMAGE_BYTES;
+        if (it->second.fromFile && large && frame_ - it->second.lastAsked > KEEP_UNASKED_FRAMES) {
+            Release(it->second.image);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace engine

@@ -19,9 +19,15 @@ namespace {
 constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int MIN_PIXEL_SIZE = 2;
 constexpr int MAX_PIXEL_SIZE = 512;
-// Words unused for this many frames are let go once the cache is large.
+// Words unused for this many frames are let go once the cache is large: in words, or in the
+// bytes of their pixels (a few large words weigh as much as many small ones).
 constexpr long long WORD_KEEP_FRAMES = 120;
 constexpr size_t WORD_CACHE_SOFT_LIMIT = 512;
+constexpr size_t WORD_CACHE_SOFT_BYTES = size_t(4) << 20;
+
+size_t PixelBytes(const SpriteImage& image) {
+    return image.pixels || image.texture ? size_t(image.width) * size_t(image.height) * 4 : 0;
+}
 constexpr float SPRITE_HEIGHT_OF_LINE = 0.9f;
 
 // Text is rendered at a few sizes and scaled to the asked one, so text that grows or shrinks
@@ -190,6 +196,7 @@ const TextRenderer::Word* TextRenderer::RenderedWord(const std::string& text, in
         SpriteImage::Make(renderer_, surface, word.image);
         SDL_FreeSurface(surface);
     }
+    wordBytes_ += PixelBytes(word.image);
     return &words_.emplace(std::move(key), word).first->second;
 }
 
@@ -291,9 +298,10 @@ TextLayout TextRenderer::Arrange(SpriteLibrary& sprites, const std::vector<TextR
 
 void TextRenderer::EndFrame() {
     ++frame_;
-    if (words_.size() <= WORD_CACHE_SOFT_LIMIT) return;
+    if (words_.size() <= WORD_CACHE_SOFT_LIMIT && wordBytes_ <= WORD_CACHE_SOFT_BYTES) return;
     for (auto it = words_.begin(); it != words_.end();) {
         if (frame_ - it->second.lastUsed > WORD_KEEP_FRAMES) {
+            wordBytes_ -= PixelBytes(it->second.image);
             it->second.image.Release();
             it = words_.erase(it);
         } else {

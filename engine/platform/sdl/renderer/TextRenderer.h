@@ -70,6 +70,7 @@ public:
     // Drops words not drawn for a while; call once per frame.
     void EndFrame();
     size_t cachedWords() const { return words_.size(); }
+    size_t cachedWordBytes() const { return wordBytes_; }
 
 private:
     struct Run {
@@ -120,6 +121,7 @@ private:
     bool ownsTtf_ = false;
     std::unordered_map<int, TTF_Font*> fonts_;  // key: pixel size, negative for bold
     std::unordered_map<std::string, Word> words_;
+    size_t wordBytes_ = 0;  // of the words' pixels
     long long frame_ = 0;
 };
 

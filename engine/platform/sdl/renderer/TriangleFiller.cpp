@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/sdl/renderer/CpuFeatures.h"
 #include "engine/platform/sdl/renderer/PixelRows.h"
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define VOLLEY_TRIANGLE_FILLER_AVX2 1
+#endif
 
 namespace engine {
 
@@ -26,6 +32,37 @@ bool Before(const TriangleFiller::Vertex* a, const TriangleFiller::Vertex* b) {
 uint32_t Channel(float value) {
     return uint32_t(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
+
+#if defined(VOLLEY_TRIANGLE_FILLER_AVX2)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The nearest texels of the first count - count % 8 pixels of a span, eight at a time, as the
+// loop of one at a time finds them; returns how many it did.
+__attribute__((target("avx2"))) int TexelsEight(const uint32_t* texels, int stride, int lastX, int lastY,
+                                                int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t* out,
+                                                int count) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
+    const __m256i eightU = _mm256_set1_epi32(du * 8), eightV = _mm256_set1_epi32(dv * 8);
+    const __m256i zero = _mm256_setzero_si256(), maxX = _mm256_set1_epi32(lastX),
+                  maxY = _mm256_set1_epi32(lastY);
+    const __m256i rows = _mm256_set1_epi32(stride);
+    const auto* base = reinterpret_cast<const int*>(texels);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(us, 16), zero), maxX);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vs, 16), zero), maxY);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(ty, rows), tx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_i32gather_epi32(base, at, 4));
+        us = _mm256_add_epi32(us, eightU);
+        vs = _mm256_add_epi32(vs, eightV);
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
@@ -86,7 +123,16 @@ void TriangleFiller::Fill(SDL_Surface& target, const Area& area, const Vertex& a
             const int32_t du = int32_t(stepX[0] * 65536.0f), dv = int32_t(stepX[1] * 65536.0f);
             const int lastX = texture->w - 1, lastY = texture->h - 1;
             const auto* texels = static_cast<const uint8_t*>(texture->pixels);
-            for (int x = 0; x < count; ++x, u += du, v += dv) {
+            int x = 0;
+#if defined(VOLLEY_TRIANGLE_FILLER_AVX2)
+            if (HasAvx2() && texture->pitch % 4 == 0) {
+                x = TexelsEight(static_cast<const uint32_t*>(texture->pixels), texture->pitch / 4, lastX,
+                                lastY, u, v, du, dv, out, count);
+                u += du * x;
+                v += dv * x;
+            }
+#endif
+            for (; x < count; ++x, u += du, v += dv) {
                 const int tx = std::clamp(u >> 16, 0, lastX), ty = std::clamp(v >> 16, 0, lastY);
                 out[x] = reinterpret_cast<const uint32_t*>(texels + ty * texture->pitch)[tx];
             }

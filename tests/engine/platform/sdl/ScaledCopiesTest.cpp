@@ -166,5 +166,26 @@ TEST(ScaledCopiesTest, CopiesAFrameDrawsAreNeverDroppedForAnotherOfTheSameFrame)
     SDL_FreeSurface(pixels);
 }
 
+TEST(ScaledCopiesTest, ACopyNotDrawnForAWhileGivesItsMemoryBack) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SpriteImage image;
+    image.pixels = pixels;
+    image.id = 1;
+    ScaledCopies copies(100 * 100 * 4 * 4);
+    const ScaledCopies::Key drawn = WholeCopy(8, 8, 100, 100), left = WholeCopy(8, 8, 50, 50);
+    const SDL_Surface* kept = copies.Get(image, drawn);
+    copies.Get(image, left);
+    for (uint64_t frame = 0; frame < ScaledCopies::KEEP_UNDRAWN_FRAMES; ++frame) {
+        copies.EndFrame();
+        EXPECT_EQ(copies.count(), 2u) << frame;
+        copies.Get(image, drawn);
+    }
+    copies.EndFrame();
+    EXPECT_EQ(copies.count(), 1u);
+    EXPECT_EQ(copies.bytes(), size_t(100 * 100 * 4));
+    EXPECT_EQ(copies.Get(image, drawn), kept);
+    SDL_FreeSurface(pixels);
+}
+
 }  // namespace
 }  // namespace engine

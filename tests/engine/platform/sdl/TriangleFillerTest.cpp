@@ -135,5 +135,42 @@ TEST(TriangleFillerTest, TexturesLandTexelForTexelWithTheirTopLeftFirst) {
     EXPECT_EQ(PixelAt(*target, 74, 84), 0xFF000000u);  // right and bottom edges excluded
 }
 
+TEST(TriangleFillerTest, ATurnedTextureRunningPastItsEdgesTakesTheNearestTexelClamped) {
+    // Texels tell their column and row; the triangle is turned, and its texture coordinates run
+    // past the texture on every side, so spans step both ways across it and clamp at its edges.
+    constexpr int TEXELS = 8;
+    const Surface texture = MakeSurface(TEXELS, TEXELS, 0);
+    for (int y = 0; y < TEXELS; ++y) {
+        for (int x = 0; x < TEXELS; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texture->pixels) + y * texture->pitch)[x] =
+                0xFF000000u | uint32_t(y << 8 | x);
+    }
+    const Surface target = MakeSurface(SIZE, SIZE, 0xFFFFFFFFu);
+    TriangleFiller filler;
+    const TriangleFiller::Vertex a{20.3f, 30.7f, -3.0f, -2.5f}, b{230.1f, 60.2f, 11.0f, -3.0f},
+        c{90.6f, 240.4f, 2.0f, 11.5f};
+    filler.Fill(*target, {0, 0, SIZE, SIZE}, a, b, c, texture.get(), false);
+    const double det = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+    int checked = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const uint32_t pixel = PixelAt(*target, x, y);
+            if (pixel == 0xFFFFFFFFu) continue;
+            const double wb = ((x + 0.5 - a.x) * (c.y - a.y) - (c.x - a.x) * (y + 0.5 - a.y)) / det;
+            const double wc = ((b.x - a.x) * (y + 0.5 - a.y) - (x + 0.5 - a.x) * (b.y - a.y)) / det;
+            const double u = a.u + wb * (b.u - a.u) + wc * (c.u - a.u);
+            const double v = a.v + wb * (b.v - a.v) + wc * (c.v - a.v);
+            // Fixed-point steps may land the other side of a texel's border right on it.
+            auto nearBorder = [](double t) { return std::fabs(t - std::round(t)) < 0.01; };
+            if (nearBorder(u) || nearBorder(v)) continue;
+            const int expectedX = std::clamp(int(std::floor(u)), 0, TEXELS - 1);
+            const int expectedY = std::clamp(int(std::floor(v)), 0, TEXELS - 1);
+            ASSERT_EQ(pixel, 0xFF000000u | uint32_t(expectedY << 8 | expectedX)) << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10000);
+}
+
 }  // namespace
 }  // namespace engine
