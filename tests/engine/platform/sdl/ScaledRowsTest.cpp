@@ -5,24 +5,15 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <vector>
+
+#include "tests/support/RandomSurface.h"
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface RandomImage(int width, int height) {
-    Surface image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                  SDL_FreeSurface);
-    std::mt19937 random(uint32_t(width * 131 + height));
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image->pixels) + y * image->pitch);
-        for (int x = 0; x < width; ++x) row[x] = uint32_t(random());
-    }
-    return image;
-}
+using testing_support::RandomImage;
+using testing_support::Surface;
 
 // One pixel of the window as the scaling is defined: the two nearest source pixels on each axis
 // (centres aligned, clamped), mixed across in 1/256, then down, each step rounded down, then
